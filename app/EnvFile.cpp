@@ -1,0 +1,211 @@
+#include "app/EnvFile.h"
+
+#include "app/FieldReader.h"
+#include "platform/Ansi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+
+namespace {
+
+EnvReadResult readFields(const QString& path, EnvValues& values, bool withCallsign)
+{
+    EnvReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+    FieldReader reader(&file);
+    while (!reader.atEnd()) {
+        const QByteArray key = reader.readRawField();
+        if (withCallsign && key == "#90") {
+            values.ownCallsign = reader.readField();
+        } else if (key == "#91" || key == "#92") {
+            bool ok = false;
+            QString text;
+            const double v = reader.readNumber(&ok, &text);
+            if (!ok) {
+                if (result.badEntry.isEmpty())
+                    result.badEntry = QString::fromLatin1(key) + QLatin1Char(',') + text;
+                continue;
+            }
+            (key == "#91" ? values.verticalCorrection : values.horizontalCorrection) = static_cast<float>(v);
+        }
+    }
+    return result;
+}
+
+bool startsWith(const QByteArray& line, const char* key)
+{
+    return line.startsWith(key);
+}
+
+// Splits into lines that keep their own terminator, so they can be written back as they were.
+QList<QByteArray> splitKeepingEnds(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', start);
+        const qsizetype end = nl < 0 ? bytes.size() : nl + 1;
+        lines.append(bytes.mid(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+QByteArray terminatorOf(const QByteArray& line)
+{
+    if (line.endsWith("\r\n"))
+        return QByteArrayLiteral("\r\n");
+    if (line.endsWith('\n'))
+        return QByteArrayLiteral("\n");
+    return QByteArray();
+}
+
+QByteArray contentOf(const QByteArray& line)
+{
+    return line.left(line.size() - terminatorOf(line).size());
+}
+
+bool syncToDisk(QFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#elif defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+EnvReadResult ReadEnvStartup(const QString& path, EnvValues& values)
+{
+    return readFields(path, values, true);
+}
+
+EnvReadResult ReadEnvCorrections(const QString& path, EnvValues& values)
+{
+    return readFields(path, values, false);
+}
+
+bool ReadCorrectionTexts(const QString& path, CorrectionTexts& texts)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    for (const QByteArray& line : splitKeepingEnds(bytes)) {
+        QByteArray content = contentOf(line);
+        if (content.endsWith('\r'))
+            content.chop(1);
+        if (startsWith(content, "#91,")) {
+            texts.vertical = fromAnsi(content.mid(4));
+            texts.verticalFound = true;
+        } else if (startsWith(content, "#92,")) {
+            texts.horizontal = fromAnsi(content.mid(4));
+            texts.horizontalFound = true;
+        }
+    }
+    return true;
+}
+
+QString EnvTemporaryPath(const QString& path)
+{
+    QString tmp = path.size() >= 3 ? path.chopped(3) + QStringLiteral("tmp") : path + QStringLiteral("tmp");
+    if (QFileInfo(tmp).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+        tmp = path + QStringLiteral(".tmp");
+    return tmp;
+}
+
+EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& vertical, const QString& horizontal)
+{
+    EnvRewriteResult result;
+    // Rewrite the file a link points at, not the link.
+    const QFileInfo given(givenPath);
+    const QString path = given.isSymLink() && given.exists() ? given.canonicalFilePath() : givenPath;
+    const QString tmpPath = EnvTemporaryPath(path);
+
+    // A copy left behind by an earlier, interrupted save.
+    const QFileInfo tmpInfo(tmpPath);
+    if (tmpInfo.exists() && !tmpInfo.isDir() && !QFile::remove(tmpPath)) {
+        result.error = QStringLiteral("一時ファイルを削除できません\n") + QDir::toNativeSeparators(tmpPath);
+        return result;
+    }
+
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("環境ファイルを読めません\n") + QDir::toNativeSeparators(path);
+        return result;
+    }
+    const QByteArray old = in.readAll();
+    const bool readFailed = in.error() != QFileDevice::NoError;
+    in.close();
+    if (readFailed) {
+        result.error = QStringLiteral("環境ファイルを読めません\n") + QDir::toNativeSeparators(path);
+        return result;
+    }
+    const QFileInfo info(path);
+    if (!info.isWritable()) {
+        result.error = QStringLiteral("環境ファイルに書き込めません（読み取り専用）\n") + QDir::toNativeSeparators(path);
+        return result;
+    }
+
+    const QByteArray v = toAnsi(vertical);
+    const QByteArray h = toAnsi(horizontal);
+    QByteArray fresh;
+    fresh.reserve(old.size() + v.size() + h.size());
+    for (const QByteArray& line : splitKeepingEnds(old)) {
+        if (startsWith(line, "#91,")) {
+            fresh += "#91," + v + terminatorOf(line);
+            ++result.verticalLines;
+        } else if (startsWith(line, "#92,")) {
+            fresh += "#92," + h + terminatorOf(line);
+            ++result.horizontalLines;
+        } else {
+            fresh += line;
+        }
+    }
+
+    const QString failure = QStringLiteral("環境ファイルを保存できません\n") + QDir::toNativeSeparators(path);
+    QFile out(tmpPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        result.error = failure + QLatin1Char('\n') + out.errorString();
+        return result;
+    }
+    const bool written = out.write(fresh) == fresh.size() && syncToDisk(out);
+    const QString writeError = out.errorString();
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError) {
+        QFile::remove(tmpPath);
+        result.error = failure + QLatin1Char('\n') + writeError;
+        return result;
+    }
+    QFile::setPermissions(tmpPath, info.permissions());
+
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(tmpPath.toStdWString()), std::filesystem::path(path.toStdWString()), ec);
+    if (ec) {
+        QFile::remove(tmpPath);
+        result.error = failure + QLatin1Char('\n') + QString::fromStdString(ec.message());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

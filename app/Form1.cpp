@@ -1,0 +1,421 @@
+#include "app/Form1.h"
+
+#include "app/EnvFile.h"
+#include "app/Form1Texts.h"
+#include "app/Module11.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace T = Form1Texts;
+
+namespace {
+
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int kTwipsPerPixel = 15;
+constexpr int kWindowHelpContext = 100;
+const char* const kHelpContext = "helpContext";
+
+QFont designFont(const QString& family, double points)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setWeight(QFont::Normal);
+    return f;
+}
+
+// Design positions are in twips, relative to the container.
+template <typename W>
+W* place(W* w, int left, int top, int width, int height, const QFont& font)
+{
+    w->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+    w->setFont(font);
+    return w;
+}
+
+} // namespace
+
+Form1::Form1(const QString& folder, const QStringList& args, QWidget* parent)
+    : QMainWindow(parent)
+    , programFolder(folder)
+    , arguments(args)
+    , commandLine(args.join(QLatin1Char(' ')))
+{
+    buildControls();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    setWindowTitle(T::Caption);
+    setFont(designFont(kMincho, 12));
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(8010 / kTwipsPerPixel, 5100 / kTwipsPerPixel);
+    setCentralWidget(client);
+
+    const QFont pgothic9 = designFont(kPGothic, 9);
+    const QFont mincho9 = designFont(kMincho, 9);
+    const QFont mincho975 = designFont(kMincho, 9.75);
+    const QFont mincho105 = designFont(kMincho, 10.5);
+    const QFont mincho1125 = designFont(kMincho, 11.25);
+
+    Picture1 = place(new QWidget(client), 360, 240, 7335, 4455, pgothic9);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+
+    Frame1 = place(new QGroupBox(T::Frame1, Picture1), 240, 240, 4455, 2295, mincho105);
+    Picture2 = place(new QWidget(Frame1), 120, 360, 2535, 1455, pgothic9);
+    Frame2 = place(new QGroupBox(T::Frame2, Picture2), 120, 0, 1935, 615, mincho105);
+    Text1 = place(new QLineEdit(QStringLiteral("Text1"), Frame2), 480, 240, 855, 285, mincho9);
+    Text1->setToolTip(T::TipText1);
+    Frame3 = place(new QGroupBox(T::Frame3, Picture2), 120, 720, 1935, 615, mincho105);
+    Text2 = place(new QLineEdit(QStringLiteral("Text2"), Frame3), 480, 240, 735, 285, mincho9);
+    Text2->setToolTip(T::TipText2);
+
+    Frame5 = place(new QGroupBox(T::Frame5, Frame1), 2880, 360, 1335, 1095, mincho975);
+    Option1[Format80] = place(new QRadioButton(T::Option80, Frame5), 120, 240, 975, 255, mincho105);
+    Option1[Format80]->setToolTip(T::TipOption80);
+    Option1[Format40] = place(new QRadioButton(T::Option40, Frame5), 120, 600, 1095, 255, mincho1125);
+    Option1[Format40]->setToolTip(T::TipOption40);
+    Option1[FormatListB] = place(new QRadioButton(T::OptionListB, Frame1), 2880, 1560, 1455, 255, mincho105);
+    Option1[FormatElog] = place(new QRadioButton(T::OptionElog, Frame1), 2880, 1920, 1455, 255, mincho975);
+    Option1[FormatElog]->setToolTip(T::TipOptionElog);
+    // The four buttons sit in two containers; one group keeps them exclusive.
+    option1Group = new QButtonGroup(this);
+    option1Group->setExclusive(true);
+    for (int i = 0; i < 4; ++i)
+        option1Group->addButton(Option1[i], i);
+    Option1[Format40]->setChecked(true);
+
+    Command1 = place(new QPushButton(T::StartPrint, Picture1), 360, 2760, 1215, 375, pgothic9);
+    Command2 = place(new QPushButton(T::Stop, Picture1), 1680, 2760, 855, 375, pgothic9);
+    Command2->setToolTip(T::TipCommand2);
+
+    Frame3d3 = place(new QGroupBox(T::Frame3d3, Picture1), 2640, 2640, 1935, 735, mincho9);
+    Combo1 = place(new QComboBox(Frame3d3), 120, 240, 1695, 315, mincho975);
+    Combo1->setEditable(true);
+    Combo1->lineEdit()->setReadOnly(true); // a band is chosen, never typed
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setEditText(QStringLiteral("ALL"));
+
+    Check1 = place(new QCheckBox(T::Check1, Picture1), 2040, 3480, 1935, 270, mincho975);
+    Check1->setChecked(true);
+    Check3d1 = place(new QCheckBox(T::Check3d1, Picture1), 2040, 3960, 2295, 375, mincho975);
+    Panel3d3 = place(new QLabel(T::Panel3d3, Picture1), 120, 3600, 1575, 255, mincho975);
+
+    Frame4 = place(new QGroupBox(T::Frame4, Picture1), 4800, 120, 2175, 3495, mincho105);
+    Band = place(new QCheckBox(QStringLiteral("Band"), Frame4), 240, 240, 1575, 375, pgothic9);
+    Mode = place(new QCheckBox(QStringLiteral("Mode"), Frame4), 240, 600, 1095, 375, pgothic9);
+    Qra = place(new QCheckBox(QStringLiteral("His Name"), Frame4), 240, 960, 1455, 375, pgothic9);
+    Qth = place(new QCheckBox(QStringLiteral("Qth"), Frame4), 240, 1320, 1575, 375, pgothic9);
+    Rmk1 = place(new QCheckBox(QStringLiteral("Rmk1"), Frame4), 240, 1680, 1575, 375, pgothic9);
+    Rmk2 = place(new QCheckBox(QStringLiteral("Rmk2"), Frame4), 240, 2040, 1335, 270, pgothic9);
+    Jcc = place(new QCheckBox(QStringLiteral("Jcc/Jcg"), Frame4), 240, 2280, 1575, 375, pgothic9);
+    GL = place(new QCheckBox(QStringLiteral("G.L."), Frame4), 240, 2640, 1335, 270, pgothic9);
+    kousinbangou = place(new QCheckBox(QStringLiteral("交信番号"), Frame4), 240, 2880, 1575, 270, pgothic9);
+
+    // Keyboard order follows the design's containment, top to bottom.
+    QWidget* order[] = {Text1, Text2, Option1[Format80], Option1[Format40], Option1[FormatListB],
+                        Option1[FormatElog], Command1, Command2, Combo1, Check1, Check3d1,
+                        Band, Mode, Qra, Qth, Rmk1, Rmk2, Jcc, GL, kousinbangou};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+
+    option_x = menuBar()->addMenu(T::MenuOption);
+    Printer_set = option_x->addAction(T::MenuPrinterSet);
+    psition_set = option_x->addAction(T::MenuPositionTest);
+    p_p = option_x->addAction(T::MenuPositionDialog);
+    test_keisen = option_x->addAction(T::MenuRuledTest);
+    kankakuset = option_x->addAction(T::MenuNarrow);
+    kankakuset->setCheckable(true);
+    kankakuset->setChecked(false);
+
+    // Help context numbers of the controls that have a page of their own.
+    Frame1->setProperty(kHelpContext, 110);
+    Frame5->setProperty(kHelpContext, 120);
+    Option1[FormatListB]->setProperty(kHelpContext, 120);
+    Option1[FormatElog]->setProperty(kHelpContext, 130);
+    Frame2->setProperty(kHelpContext, 110);
+    Frame3->setProperty(kHelpContext, 110);
+    Command1->setProperty(kHelpContext, 140);
+    Command2->setProperty(kHelpContext, 140);
+    Frame3d3->setProperty(kHelpContext, 150);
+    Check1->setProperty(kHelpContext, 160);
+    Check3d1->setProperty(kHelpContext, 160);
+    Frame4->setProperty(kHelpContext, 170);
+
+    connect(option1Group, &QButtonGroup::idClicked, this, [this](int id) { Option1_Click(id); });
+    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(kankakuset, &QAction::triggered, this, [this] { kankakuset_Click(); });
+    connect(Printer_set, &QAction::triggered, this, [this] { Printer_set_Click(); });
+    connect(psition_set, &QAction::triggered, this, [this] { psition_set_Click(); });
+    connect(p_p, &QAction::triggered, this, [this] { p_p_Click(); });
+    connect(test_keisen, &QAction::triggered, this, [this] { test_keisen_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        int context = kWindowHelpContext;
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            const int c = w->property(kHelpContext).toInt();
+            if (c > 0) {
+                context = c;
+                break;
+            }
+        }
+        platform().showHelp(helpFilePath, context);
+    });
+}
+
+void Form1::setHelpContexts()
+{
+    // Controls without a page of their own open the window's page.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(kHelpContext).toInt() == 0)
+            w->setProperty(kHelpContext, kWindowHelpContext);
+}
+
+bool Form1::Form1_Form_Load()
+{
+    setHelpContexts();
+    setWindowTitle(T::Caption + T::VersionSuffix);
+
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
+    }
+
+    Platform& p = platform();
+    if (commandLine.size() < 2) {
+        p.messageBox(T::NoCommandLine, T::TitleVizer);
+        returnToMenu();
+        return false;
+    }
+    helpFilePath = QDir(programFolder).filePath(QStringLiteral("dizuroR4.html"));
+    envFilePath = commandLine.mid(1);
+    if (!FileExists(envFilePath)) {
+        p.messageBox(T::EnvFileMissing, T::TitleVizer);
+        p.messageBox(envFilePath);
+        returnToMenu();
+        return false;
+    }
+
+    EnvValues env;
+    ReadEnvStartup(envFilePath, env); // an unreadable correction stays 0; prints report it
+    ownCallsign = env.ownCallsign;
+    verticalCorrection = env.verticalCorrection;
+    horizontalCorrection = env.horizontalCorrection;
+
+    workFilePath = QDir(programFolder).filePath(QStringLiteral("data/Work.Txt"));
+    const bool workFileThere = FileExists(workFilePath);
+    if (!workFileThere)
+        p.messageBox(QDir::toNativeSeparators(workFilePath) + T::WorkFileMissing + QLatin1Char('\n') + T::ErrorNumber01);
+
+    // Without a work file the window still opens, with no records, so that the
+    // Option menu (printer, calibration) stays usable.
+    WorkFileScan scan;
+    if (workFileThere) {
+        scan = ScanWorkFile(workFilePath);
+        reportDamage(scan);
+    } else {
+        scan.bandNames[0] = QStringLiteral("ALL");
+    }
+    InitialFill(scan);
+    return true;
+}
+
+void Form1::reportDamage(const WorkFileScan& scan)
+{
+    const RecordDamage& d = scan.damage;
+    if (!d.any() && scan.bandsNotListed == 0)
+        return;
+    QString text = QDir::toNativeSeparators(workFilePath) + QLatin1Char('\n');
+    if (d.shortRecords || d.longRecords)
+        text += QStringLiteral("項目の数が 20 でない行が %1 行あります（最初は %2 行目）。足りない項目は空、余分な項目は無視して読みます。\n")
+                    .arg(d.shortRecords + d.longRecords).arg(d.firstDamagedLine);
+    if (d.invalidBytes)
+        text += QStringLiteral("読めない文字を含む行が %1 行あります。その文字は〓として扱います。\n").arg(d.invalidBytes);
+    if (scan.bandsNotListed)
+        text += QStringLiteral("バンドが 20 種類を超えています。残りの %1 種類は ALL でのみ印刷されます。\n").arg(scan.bandsNotListed);
+    platform().messageBox(text.trimmed());
+}
+
+void Form1::InitialFill(const WorkFileScan& scan)
+{
+    bandNames = scan.bandNames;
+    bandCounts = scan.bandCounts;
+    lastBandSlot = scan.lastBandSlot;
+    bandFilter = scan.commonBand;
+    commonMode = scan.commonMode;
+    bandNames[0] = QStringLiteral("ALL");
+
+    Combo1->clear();
+    if (lastBandSlot == 1) {
+        Combo1->setEditText(bandFilter);
+        Frame3d3->setEnabled(false);
+    } else {
+        for (int k = 0; k <= lastBandSlot; ++k)
+            Combo1->addItem(bandNames[k]);
+        Combo1->setCurrentIndex(0);
+        Combo1->setEditText(QStringLiteral("ALL"));
+    }
+
+    UpdatePageRange();
+    if (!commonMode.isEmpty())
+        Mode->setEnabled(false);
+    if (!bandFilter.isEmpty())
+        Band->setEnabled(false);
+    Text1->setText(QStringLiteral("1"));
+}
+
+int Form1::selectedFormat() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (Option1[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void Form1::Option1_Click(int index)
+{
+    static const int clearOrder[4][3] = {{1, 2, 3}, {0, 2, 3}, {1, 0, 3}, {1, 0, 2}};
+    if (Option1[index]->isChecked()) {
+        option1Group->setExclusive(false);
+        for (int other : clearOrder[index])
+            Option1[other]->setChecked(false);
+        option1Group->setExclusive(true);
+        Command1->setText(index == FormatElog ? T::StartElog : T::StartPrint);
+    }
+    UpdatePageRange();
+}
+
+void Form1::Combo1_Click()
+{
+    UpdatePageRange();
+}
+
+void Form1::Check1_Click()
+{
+    Check3d1->setEnabled(Check1->isChecked());
+}
+
+void Form1::kankakuset_Click()
+{
+    // QAction flips the mark itself on a click; nothing else changes here.
+}
+
+void Form1::UpdatePageRange()
+{
+    const QString shown = Combo1->currentText();
+    int n = 0;
+    for (int k = 0; k <= kBandSlots; ++k)
+        if (bandNames[k] == shown)
+            n = bandCounts[k];
+
+    const bool all = shown == QLatin1String("ALL");
+    bandFilter = all ? QString() : shown;
+
+    auto enableOn = [](std::initializer_list<QCheckBox*> boxes) {
+        for (QCheckBox* b : boxes)
+            b->setEnabled(true);
+    };
+    auto disableOff = [](std::initializer_list<QCheckBox*> boxes) {
+        for (QCheckBox* b : boxes) {
+            b->setEnabled(false);
+            b->setChecked(false);
+        }
+    };
+
+    int perPage = 0;
+    if (Option1[Format80]->isChecked()) {
+        perPage = 80;
+        enableOn({Band, Qra, Mode, Qth, Rmk1, Rmk2, kousinbangou});
+    } else if (Option1[Format40]->isChecked() || Option1[FormatElog]->isChecked()) {
+        perPage = 40;
+        disableOff({Band, Mode, Qra, kousinbangou});
+    } else if (Option1[FormatListB]->isChecked()) {
+        perPage = 160;
+        disableOff({Band, Mode, Qra, Qth, Rmk1, Rmk2, kousinbangou});
+    }
+    if (perPage > 0) {
+        const int pages = n / perPage + (n % perPage ? 1 : 0);
+        Text2->setText(QString::number(pages));
+    }
+
+    if (!all)
+        disableOff({Band});
+    if (!commonMode.isEmpty())
+        Mode->setEnabled(false);
+    if (!bandFilter.isEmpty())
+        Band->setEnabled(false);
+    pageCount = Text2->text().trimmed().toInt();
+}
+
+void Form1::Command2_Click()
+{
+    close();
+}
+
+void Form1::returnToMenu()
+{
+    programEnded = true;
+    ReturnToMenu(programFolder, arguments);
+}
+
+void Form1::Form1_Form_QueryUnload()
+{
+    if (Command1->isEnabled()) {
+        returnToMenu();
+        return;
+    }
+    platform().messageBox(T::StoppedOddly);
+    stopRequested = true;
+    ResetPrinter();
+    returnToMenu();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!programEnded)
+        Form1_Form_QueryUnload();
+    event->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in a page box moves on, as Tab does.
+    if ((watched == Text1 || watched == Text2) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

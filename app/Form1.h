@@ -1,0 +1,128 @@
+#pragma once
+// The main window: start-up, the print options, the Option menu, and the
+// program-wide values every part of the program reads.
+//
+// Handlers of subsystems outside app/ are defined in their own folders
+// (print/, sheet/, calibration/), so that each part owns its code.
+
+#include "app/WorkFile.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QButtonGroup;
+class Form2;
+
+// Format codes: the index of Option1.
+enum FormatCode : int { Format80 = 0, FormatListB = 1, Format40 = 2, FormatElog = 3 };
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // programFolder: the folder the executable lies in. arguments: the
+    // program's arguments, handed on unchanged to the menu program.
+    Form1(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up and initial fill. False when start-up ended the program
+    // (the window must then not be shown).
+    bool Form1_Form_Load();
+
+    // ---- program-wide values ----
+    QString programFolder;
+    QStringList arguments;
+    QString commandLine;        // the arguments joined by single blanks
+    QString envFilePath;
+    QString ownCallsign;
+    float verticalCorrection = 0.0f;
+    float horizontalCorrection = 0.0f;
+    QString workFilePath;
+    QString helpFilePath;
+    std::array<QString, kBandSlots + 1> bandNames;
+    std::array<int, kBandSlots + 1> bandCounts{};
+    int lastBandSlot = 1;
+    QString commonMode;
+    QString bandFilter;
+    int pageCount = 0;
+    float rowPitch = 5.25f;
+    bool stopRequested = false;
+    bool programEnded = false;  // set once ReturnToMenu was called (tests observe it)
+
+    // ---- controls (design names) ----
+    QWidget* Picture1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    std::array<QRadioButton*, 4> Option1{};
+    QButtonGroup* option1Group = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QGroupBox* Frame3d3 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check3d1 = nullptr;
+    QLabel* Panel3d3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QCheckBox* Band = nullptr;
+    QCheckBox* Mode = nullptr;
+    QCheckBox* Qra = nullptr;
+    QCheckBox* Qth = nullptr;
+    QCheckBox* Rmk1 = nullptr;
+    QCheckBox* Rmk2 = nullptr;
+    QCheckBox* Jcc = nullptr;
+    QCheckBox* GL = nullptr;
+    QCheckBox* kousinbangou = nullptr;
+    QMenu* option_x = nullptr;
+    QAction* Printer_set = nullptr;
+    QAction* psition_set = nullptr;
+    QAction* p_p = nullptr;
+    QAction* test_keisen = nullptr;
+    QAction* kankakuset = nullptr;
+
+    Form2* form2 = nullptr;     // the position dialog, while loaded
+
+    // ---- handlers ----
+    void Option1_Click(int index);
+    void Combo1_Click();
+    void Check1_Click();
+    void kankakuset_Click();
+    void Printer_set_Click();
+    void p_p_Click();           // calibration/
+    void psition_set_Click();   // calibration/
+    void test_keisen_Click();   // sheet/
+    void Command1_Click();      // print/
+    void Command2_Click();
+    void Form1_Form_QueryUnload();
+
+    void UpdatePageRange();
+    void DrawSheetPage();       // sheet/
+
+    // The selected format code (Option1 index), or -1.
+    int selectedFormat() const;
+    // Ends the program through the menu program (ReturnToMenu with our values).
+    void returnToMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void InitialFill(const WorkFileScan& scan);
+    void reportDamage(const WorkFileScan& scan);
+    void setHelpContexts();
+};

@@ -1,0 +1,154 @@
+#include "app/WorkFile.h"
+
+#include "app/FieldReader.h"
+#include "platform/Ansi.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace {
+constexpr int kFields = 20;
+
+void noteDamage(RecordDamage& d, int line)
+{
+    if (!d.firstDamagedLine)
+        d.firstDamagedLine = line;
+}
+}
+
+RecordReader::RecordReader(QIODevice* device)
+    : m_reader(new FieldReader(device))
+{
+}
+
+RecordReader::~RecordReader()
+{
+    delete m_reader;
+}
+
+bool RecordReader::deviceError() const
+{
+    return m_reader->deviceError();
+}
+
+// Reads one line of fields; sink(fieldNumber, rawBytes) gets fields 1..20.
+// Blank lines are passed over. False at the end of the file.
+template <typename Sink>
+bool RecordReader::readLine(Sink&& sink)
+{
+    for (;;) {
+        if (m_reader->atEnd())
+            return false;
+        ++m_line;
+        const int startLine = m_line;
+        int count = 0;
+        bool lineEnded = false;
+        bool quoted = false;
+        bool blank = true;
+        bool badBytes = false;
+        QByteArray first;
+        while (!lineEnded) {
+            QByteArray raw = m_reader->readRawField(&lineEnded, &quoted);
+            ++count;
+            m_line += raw.count('\n');
+            if (count == 1) {
+                blank = raw.isEmpty() && !quoted && lineEnded;
+                if (blank)
+                    break;
+            }
+            if (count <= kFields)
+                badBytes |= sink(count, std::move(raw));
+        }
+        if (blank)
+            continue;
+        if (count < kFields) {
+            ++m_damage.shortRecords;
+            noteDamage(m_damage, startLine);
+            for (int f = count + 1; f <= kFields; ++f)
+                sink(f, QByteArray());
+        } else if (count > kFields) {
+            ++m_damage.longRecords;
+            noteDamage(m_damage, startLine);
+        }
+        if (badBytes) {
+            ++m_damage.invalidBytes;
+            noteDamage(m_damage, startLine);
+        }
+        return true;
+    }
+}
+
+bool RecordReader::next(Record& record)
+{
+    record[0].clear();
+    return readLine([&](int field, QByteArray raw) {
+        bool ok = true;
+        record[field] = fromAnsi(raw, &ok);
+        return !ok;
+    });
+}
+
+bool RecordReader::nextBandMode(QString& band, QString& mode)
+{
+    return readLine([&](int field, QByteArray raw) {
+        bool ok = true;
+        if (field == WorkField::Band)
+            band = fromAnsi(raw, &ok);
+        else if (field == WorkField::Mode)
+            mode = fromAnsi(raw, &ok);
+        return !ok;
+    });
+}
+
+WorkFileScan ScanWorkFile(QIODevice* device)
+{
+    WorkFileScan scan;
+    scan.opened = true;
+    RecordReader reader(device);
+    QString band, mode;
+    QSet<QString> unlisted;
+    while (reader.nextBandMode(band, mode)) {
+        if (scan.commonBand == QLatin1String("NON"))
+            scan.commonBand = band;
+        if (band != scan.commonBand)
+            scan.commonBand.clear();
+
+        // A record without a band counts toward "ALL" only.
+        bool placed = band.isEmpty();
+        for (int k = 1; k <= kBandSlots && !placed; ++k) {
+            if (scan.bandCounts[k] > 0 && scan.bandNames[k] == band) {
+                ++scan.bandCounts[k];
+                placed = true;
+                break;
+            }
+            if (scan.bandCounts[k] == 0) {
+                scan.bandNames[k] = band;
+                scan.bandCounts[k] = 1;
+                scan.lastBandSlot = k;
+                placed = true;
+                break;
+            }
+        }
+        if (!placed)
+            unlisted.insert(band);
+
+        if (scan.commonMode == QLatin1String("NON"))
+            scan.commonMode = mode;
+        if (mode != scan.commonMode)
+            scan.commonMode.clear();
+
+        ++scan.bandCounts[0];
+    }
+    scan.bandNames[0] = QStringLiteral("ALL");
+    scan.bandsNotListed = int(unlisted.size());
+    scan.damage = reader.damage();
+    return scan;
+}
+
+WorkFileScan ScanWorkFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return WorkFileScan();
+    return ScanWorkFile(&file);
+}

@@ -1,0 +1,23 @@
+#include "app/Form1.h"
+#include "platform/Fonts.h"
+#include "platform/QtPlatform.h"
+#include "platform/RecordingPrinter.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("award-log-print"));
+    installFontSubstitutions();
+
+    QtPlatform qtPlatform(std::make_unique<RecordingPrinter>());
+    setPlatform(&qtPlatform);
+
+    // The program folder is where the executable lies, never the command line.
+    Form1 form(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
+    if (!form.Form1_Form_Load())
+        return 0;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+#include "platform/Ansi.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+constexpr const char* kCodePage = "windows-31j";
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+}
+
+QString fromAnsi(QByteArrayView bytes, bool* ok)
+{
+    if (isAscii(bytes)) {
+        if (ok)
+            *ok = true;
+        return QString::fromLatin1(bytes);
+    }
+    static QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    decoder.resetState();
+    QString text = decoder.decode(bytes);
+    if (ok)
+        *ok = !decoder.hasError();
+    return text;
+}
+
+QByteArray toAnsi(QStringView text, bool* ok)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        if (ok)
+            *ok = true;
+        return text.toLatin1();
+    }
+    static QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+    encoder.resetState();
+    QByteArray bytes = encoder.encode(text);
+    if (ok)
+        *ok = !encoder.hasError();
+    return bytes;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Text files of the family are Shift_JIS in its Windows form (code page 932).
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Bytes that are not valid code page 932 become U+FFFD; *ok tells whether any did.
+QString fromAnsi(QByteArrayView bytes, bool* ok = nullptr);
+// Characters the code page lacks become '?'; *ok tells whether any did.
+QByteArray toAnsi(QStringView text, bool* ok = nullptr);

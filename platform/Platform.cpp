@@ -1,0 +1,20 @@
+#include "platform/Platform.h"
+
+#include <cassert>
+
+const QString kApplicationTitle = QStringLiteral("ｱﾜｰﾄﾞログの印刷");
+
+namespace {
+Platform* current = nullptr;
+}
+
+Platform& platform()
+{
+    assert(current && "setPlatform() was not called");
+    return *current;
+}
+
+void setPlatform(Platform* p)
+{
+    current = p;
+}

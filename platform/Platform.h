@@ -1,0 +1,42 @@
+#pragma once
+// Our own layer in place of the operating system's services: message boxes,
+// starting and ending processes, clipboard, help, the printer. The product uses
+// QtPlatform; tests install a double that records what was asked of it.
+
+#include <QString>
+#include <QStringList>
+
+class PrinterObject;
+
+// Title used when a message box is given no title of its own.
+extern const QString kApplicationTitle;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message with an OK button only; an empty title means kApplicationTitle.
+    virtual void messageBox(const QString& text, const QString& title = QString()) = 0;
+
+    // Starts a program with exactly these arguments (no shell), does not wait.
+    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+
+    // Ends this process at once. The product never returns from it; a test double
+    // records the call and returns, so callers must return straight after it.
+    virtual void endProcess() = 0;
+
+    virtual void setClipboardText(const QString& text) = 0;
+
+    // Opens the help file at a context number; closeHelp() closes its window if any.
+    virtual void showHelp(const QString& helpFile, int context) = 0;
+    virtual void closeHelp() = 0;
+
+    // Lets the window handle pending events during a long run.
+    virtual void doEvents() = 0;
+
+    virtual PrinterObject& printer() = 0;
+};
+
+// The platform in use. The product sets it once in main(); tests swap in a double.
+Platform& platform();
+void setPlatform(Platform* p);

@@ -1,0 +1,59 @@
+#pragma once
+// The printer as the program's drawing code sees it: a pen position and a font
+// in millimetres and points, texts placed by the top-left corner of their cell,
+// rules of a weight in device pixels, one print document at a time.
+//
+// Coordinates are millimetres from the top-left corner of the printable area;
+// callers add the user's position corrections themselves. A document starts with
+// its first mark and ends with EndDoc(). After a failure every drawing call is
+// ignored until clearError(), so a caller can check failed() once at a safe point.
+
+#include <QString>
+
+class PrinterObject {
+public:
+    virtual ~PrinterObject() = default;
+
+    int ScaleMode = 6;                          // 6 = millimetres, the only unit used
+    QString FontName = QStringLiteral("ＭＳ 明朝");
+    double FontSize = 10;                       // points
+    double CurrentX = 0;                        // millimetres
+    double CurrentY = 0;                        // millimetres
+    int DrawWidth = 1;                          // rule weight, device pixels
+    int PaperSize = 9;                          // 9 = A4
+    int Orientation = 1;                        // 1 = portrait
+
+    // Text with its cell's top-left corner at the pen; the pen then goes to the
+    // start of the next text line (x 0, one line lower).
+    void Print(const QString& text);
+    // A number prints as its digits after one blank (the sign's place).
+    void Print(int number);
+    // Straight rule from the pen by (dx, dy); the pen moves to its end.
+    void Line(double dx, double dy);
+    // Width and height of a text in the current font, millimetres.
+    double TextWidth(const QString& text);
+    double TextHeight();
+    // Ends the open document (one job, or one file). Without one it does nothing.
+    bool EndDoc();
+
+    bool documentOpen() const { return m_documentOpen; }
+    bool failed() const { return !m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
+    void clearError() { m_error.clear(); }
+
+protected:
+    // Opens a new document before its first mark; false (with setError) on failure.
+    virtual bool beginDocument() = 0;
+    virtual void drawText(double xMm, double yMm, const QString& text) = 0;
+    virtual void drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm) = 0;
+    virtual double measureWidth(const QString& text) = 0;
+    virtual double measureLineHeight() = 0;
+    virtual bool endDocument() = 0;
+
+    void setError(const QString& message);
+
+private:
+    bool ensureDocument();
+    bool m_documentOpen = false;
+    QString m_error;
+};

@@ -1,0 +1,90 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/PrinterObject.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTextBrowser>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+QtPlatform::QtPlatform(std::unique_ptr<PrinterObject> printer)
+    : m_printer(std::move(printer))
+{
+}
+
+QtPlatform::~QtPlatform()
+{
+    delete m_help;
+}
+
+void QtPlatform::messageBox(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? kApplicationTitle : title, text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtPlatform::startDetached(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(QFileInfo(program).absolutePath());
+    return process.startDetached();
+}
+
+void QtPlatform::endProcess()
+{
+    // At once: no further window events, no destructors of half-finished work.
+    // What was written through C stdio is flushed; our own files flush as they write.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+void QtPlatform::showHelp(const QString& helpFile, int context)
+{
+    if (!m_help) {
+        m_help = new QTextBrowser;
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+        m_help->setWindowTitle(kApplicationTitle + QStringLiteral(" ヘルプ"));
+        m_help->resize(560, 480);
+        m_help->setOpenExternalLinks(false);
+    }
+    if (!QFileInfo::exists(helpFile)) {
+        m_help->setHtml(QStringLiteral("<p>ヘルプファイルが見つかりません:<br>%1</p>").arg(helpFile.toHtmlEscaped()));
+    } else {
+        QUrl url = QUrl::fromLocalFile(helpFile);
+        url.setFragment(QStringLiteral("ctx%1").arg(context));
+        m_help->setSource(url);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void QtPlatform::closeHelp()
+{
+    if (m_help)
+        m_help->close();
+}
+
+void QtPlatform::doEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+PrinterObject& QtPlatform::printer()
+{
+    return *m_printer;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The platform layer of the product, on Qt.
+
+#include "platform/Platform.h"
+
+#include <QPointer>
+#include <memory>
+
+class QTextBrowser;
+
+class QtPlatform : public Platform {
+public:
+    explicit QtPlatform(std::unique_ptr<PrinterObject> printer);
+    ~QtPlatform() override;
+
+    void messageBox(const QString& text, const QString& title = QString()) override;
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    [[noreturn]] void endProcess() override;
+    void setClipboardText(const QString& text) override;
+    void showHelp(const QString& helpFile, int context) override;
+    void closeHelp() override;
+    void doEvents() override;
+    PrinterObject& printer() override;
+
+private:
+    std::unique_ptr<PrinterObject> m_printer;
+    QPointer<QTextBrowser> m_help;
+};

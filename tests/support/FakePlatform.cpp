@@ -1,0 +1,63 @@
+#include "support/FakePlatform.h"
+
+#include <QCoreApplication>
+
+// The double installs itself for its lifetime.
+FakePlatform::FakePlatform()
+{
+    setPlatform(this);
+}
+
+FakePlatform::~FakePlatform()
+{
+    setPlatform(nullptr);
+}
+
+void FakePlatform::messageBox(const QString& text, const QString& title)
+{
+    messages.push_back({text, title.isEmpty() ? kApplicationTitle : title});
+    if (onMessage)
+        onMessage(messages.back());
+}
+
+bool FakePlatform::startDetached(const QString& program, const QStringList& arguments)
+{
+    started.push_back({program, arguments});
+    return startSucceeds;
+}
+
+void FakePlatform::endProcess()
+{
+    ++endProcessCalls;
+}
+
+void FakePlatform::setClipboardText(const QString& text)
+{
+    clipboard = text;
+}
+
+void FakePlatform::showHelp(const QString& helpFile, int context)
+{
+    helpShown.emplace_back(helpFile, context);
+}
+
+void FakePlatform::closeHelp()
+{
+    ++helpClosed;
+}
+
+void FakePlatform::doEvents()
+{
+    ++doEventsCalls;
+    if (onDoEvents)
+        onDoEvents();
+    QCoreApplication::processEvents();
+}
+
+QStringList FakePlatform::messageTexts() const
+{
+    QStringList out;
+    for (const Message& m : messages)
+        out << m.text;
+    return out;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Platform double for tests: records messages, started programs, help calls
+// and the clipboard; "ending the process" is only noted, so tests go on.
+
+#include "platform/Platform.h"
+#include "platform/RecordingPrinter.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class FakePlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        QString title;  // as shown: kApplicationTitle when none was given
+    };
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+
+    FakePlatform();
+    ~FakePlatform() override;
+
+    void messageBox(const QString& text, const QString& title = QString()) override;
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    void endProcess() override;
+    void setClipboardText(const QString& text) override;
+    void showHelp(const QString& helpFile, int context) override;
+    void closeHelp() override;
+    void doEvents() override;
+    PrinterObject& printer() override { return recorder; }
+
+    std::vector<Message> messages;
+    std::vector<Started> started;
+    int endProcessCalls = 0;
+    QString clipboard;
+    std::vector<std::pair<QString, int>> helpShown;
+    int helpClosed = 0;
+    int doEventsCalls = 0;
+    bool startSucceeds = true;
+    RecordingPrinter recorder;
+
+    // Runs inside messageBox / doEvents, to act as the user at that moment.
+    std::function<void(const Message&)> onMessage;
+    std::function<void()> onDoEvents;
+
+    QStringList messageTexts() const;
+
+private:
+    Platform* m_previous = nullptr;
+};

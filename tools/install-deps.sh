@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need (Debian, as root).
+set -euo pipefail
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-qpa-plugins libqt6printsupport6
+  libgtest-dev
+  fonts-ipafont-mincho fonts-ipafont-gothic
+  xvfb xauth imagemagick poppler-utils
+  clang libclang-rt-dev
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
