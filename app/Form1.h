@@ -111,6 +111,12 @@ public:
     void UpdatePageRange();
     void DrawSheetPage();       // sheet/
 
+    // Electronic log (elog/): one kept contact, in work-file order; false when
+    // writing failed (the user has been told, the run must stop).
+    bool ElogWriteRecord(const Record& record);
+    // End of an electronic-log run: closes the file and shows the explanation.
+    void ElogFinish();
+
     // The selected format code (Option1 index), or -1.
     int selectedFormat() const;
     // Ends the program through the menu program (ReturnToMenu with our values).

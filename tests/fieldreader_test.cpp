@@ -1,4 +1,5 @@
 #include "app/FieldReader.h"
+#include "support/QtGtest.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

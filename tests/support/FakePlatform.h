@@ -3,6 +3,7 @@
 // and the clipboard; "ending the process" is only noted, so tests go on.
 
 #include "platform/Platform.h"
+#include "support/QtGtest.h"
 #include "platform/RecordingPrinter.h"
 
 #include <QStringList>

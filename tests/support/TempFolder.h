@@ -1,6 +1,8 @@
 #pragma once
 // A throw-away program folder for a test, with helpers to lay files into it.
 
+#include "support/QtGtest.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
