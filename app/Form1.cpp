@@ -70,6 +70,11 @@ void Form1::buildControls()
     setWindowTitle(T::Caption);
     setFont(designFont(kMincho, 12));
 
+    // Frames as the design draws them: the caption sits on the top border line.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.55em; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
+
     auto* client = new QWidget(this);
     client->setFixedSize(8010 / kTwipsPerPixel, 5100 / kTwipsPerPixel);
     setCentralWidget(client);
@@ -115,6 +120,7 @@ void Form1::buildControls()
     Combo1 = place(new QComboBox(Frame3d3), 120, 240, 1695, 315, mincho975);
     Combo1->setEditable(true);
     Combo1->lineEdit()->setReadOnly(true); // a band is chosen, never typed
+    Combo1->lineEdit()->setFont(mincho975);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setEditText(QStringLiteral("ALL"));
 
