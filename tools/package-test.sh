@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs the Debian package built by tools/package.sh on this machine (as root),
+# starts the installed program as the family's menu program would, as a user of
+# the group "users", takes a screenshot, closes the window with its stop button,
+# checks that the menu program was started again, and removes the package.
+# The family's menu program is not ours: a stand-in is laid beside the program
+# for the test and taken away again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+deb=$(ls -1 build-deb/award-log-print_*.deb | tail -1)
+out="$root/build-deb/package-test"
+rm -rf "$out" && mkdir -p "$out"
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y --no-install-recommends xvfb xdotool imagemagick x11-utils >/dev/null
+# dpkg takes away empty folders no package owns, /var/opt too: put back what was here.
+had_var_opt=$([ -d /var/opt ] && echo 1 || true)
+apt-get install -y "./$deb" >/dev/null
+folder=/opt/award-log-print
+
+# The family's side: the menu program in the program folder, the environment
+# file where the family keeps it, the work file in data/.
+home=$(mktemp -d /tmp/award-package-test.XXXXXX)
+chmod 1777 "$home"
+cleanup() {
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -f "$folder/zarozuv.exe" /var/opt/award-log-print/data/Work.Txt
+  rm -rf "$home"
+  apt-get remove -y award-log-print >/dev/null
+  [ -z "$had_var_opt" ] || mkdir -p -m 755 /var/opt
+}
+trap cleanup EXIT
+cat > "$folder/zarozuv.exe" <<MENU
+#!/bin/sh
+echo "\$@" > "$home/menu.log"
+MENU
+chmod 755 "$folder/zarozuv.exe"
+crlf() { sed 's/$/\r/'; }
+iconv -f UTF-8 -t CP932 tools/demo/ENV.utf8.txt | crlf > "$home/ZAROZUV.ENV"
+iconv -f UTF-8 -t CP932 tools/demo/Work.utf8.txt | crlf > /var/opt/award-log-print/data/Work.Txt
+chmod 666 "$home/ZAROZUV.ENV"
+
+display=:$((50 + RANDOM % 40))
+Xvfb "$display" -ac -screen 0 1280x800x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# As the menu program starts it: one leading character, then the environment
+# file's path; from the command on the PATH, as a user who is not root.
+setpriv --reuid=nobody --regid=users --clear-groups --reset-env \
+  env DISPLAY="$display" award-log-print "@$home/ZAROZUV.ENV" >"$out/program.log" 2>&1 &
+program=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name 'Ver4.6' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no main window"; cat "$out/program.log"; exit 1; }
+sleep 1
+import -display "$display" -window root "$out/screen.png"
+echo "main window shown; screenshot: $out/screen.png"
+
+# The stop button "中止" (Command2) closes the window, which returns to the menu.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menubar=$(( HEIGHT - 340 ))
+xdotool mousemove --window "$window" 164 $(( menubar + 212 )) click 1
+for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then echo "FAIL: still running after 中止"; kill "$program"; exit 1; fi
+[ "$(cat "$home/menu.log" 2>/dev/null)" = "@$home/ZAROZUV.ENV" ] \
+  || { echo "FAIL: menu program not started with the program's arguments"; exit 1; }
+echo "closed with 中止; the menu program was started with: $(cat "$home/menu.log")"
+# What the program writes into its folder, a user of the group may write there.
+for dir in Log PDF data; do
+  setpriv --reuid=nobody --regid=users --clear-groups touch "$folder/$dir/.write-test" \
+    || { echo "FAIL: $folder/$dir is not writable for the group users"; exit 1; }
+  rm -f "$folder/$dir/.write-test"
+done
+echo "Log/, PDF/ and data/ are writable for a user of the group users"
+echo "PASS"
