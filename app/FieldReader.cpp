@@ -58,10 +58,17 @@ bool FieldReader::atEnd()
 
 QByteArray FieldReader::readRawField(bool* lineEnded, bool* quoted)
 {
+    QByteArray field;
+    readRawField(field, lineEnded, quoted);
+    return field;
+}
+
+void FieldReader::readRawField(QByteArray& field, bool* lineEnded, bool* quoted)
+{
     while (peek() == ' ')
         ++m_pos;
 
-    QByteArray field;
+    field.resize(0); // keeps the capacity
     bool inQuotes = false;
     if (peek() == '"') {
         ++m_pos;
@@ -111,7 +118,6 @@ QByteArray FieldReader::readRawField(bool* lineEnded, bool* quoted)
         *lineEnded = ended;
     if (quoted)
         *quoted = inQuotes;
-    return field;
 }
 
 QString FieldReader::readField(bool* lineEnded)

@@ -20,6 +20,8 @@ public:
     // The next field's bytes, quotes removed. *lineEnded tells whether a line end
     // (or the end of the file) ended it; *quoted whether it was in quotes.
     QByteArray readRawField(bool* lineEnded = nullptr, bool* quoted = nullptr);
+    // The same into a buffer the caller keeps, so that its memory is reused.
+    void readRawField(QByteArray& field, bool* lineEnded, bool* quoted);
     // The same, decoded from code page 932.
     QString readField(bool* lineEnded = nullptr);
     // The next field as a decimal number. An empty field is 0. A field that is not

@@ -31,7 +31,8 @@ bool RecordReader::deviceError() const
     return m_reader->deviceError();
 }
 
-// Reads one line of fields; sink(fieldNumber, rawBytes) gets fields 1..20.
+// Reads one line of fields; sink(fieldNumber, rawBytes) gets fields 1..20
+// (the bytes are valid during the call only).
 // Blank lines are passed over. False at the end of the file.
 template <typename Sink>
 bool RecordReader::readLine(Sink&& sink)
@@ -46,18 +47,18 @@ bool RecordReader::readLine(Sink&& sink)
         bool quoted = false;
         bool blank = true;
         bool badBytes = false;
-        QByteArray first;
         while (!lineEnded) {
-            QByteArray raw = m_reader->readRawField(&lineEnded, &quoted);
+            m_reader->readRawField(m_field, &lineEnded, &quoted);
             ++count;
-            m_line += raw.count('\n');
+            if (quoted && m_field.contains('\n')) // only quotes let a line end into a field
+                m_line += m_field.count('\n');
             if (count == 1) {
-                blank = raw.isEmpty() && !quoted && lineEnded;
+                blank = m_field.isEmpty() && !quoted && lineEnded;
                 if (blank)
                     break;
             }
             if (count <= kFields)
-                badBytes |= sink(count, std::move(raw));
+                badBytes |= sink(count, std::as_const(m_field));
         }
         if (blank)
             continue;
@@ -81,7 +82,7 @@ bool RecordReader::readLine(Sink&& sink)
 bool RecordReader::next(Record& record)
 {
     record[0].clear();
-    return readLine([&](int field, QByteArray raw) {
+    return readLine([&](int field, const QByteArray& raw) {
         bool ok = true;
         record[field] = fromAnsi(raw, &ok);
         return !ok;
@@ -90,7 +91,7 @@ bool RecordReader::next(Record& record)
 
 bool RecordReader::nextBandMode(QString& band, QString& mode)
 {
-    return readLine([&](int field, QByteArray raw) {
+    return readLine([&](int field, const QByteArray& raw) {
         bool ok = true;
         if (field == WorkField::Band)
             band = fromAnsi(raw, &ok);

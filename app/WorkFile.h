@@ -53,6 +53,7 @@ private:
     FieldReader* m_reader;
     int m_line = 0;
     RecordDamage m_damage;
+    QByteArray m_field; // one buffer for every field read
 };
 
 constexpr int kBandSlots = 20;
