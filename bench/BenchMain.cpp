@@ -1,0 +1,206 @@
+// Benchmarks of the start-up scan, the time to the shown main window, the print
+// run and the electronic log. Each case runs in a process of its own so that
+// the peak memory it reports is the case's own; tools/bench.sh drives them.
+//
+//   award-bench make DIR CONTACTS        lays out a program folder with a work file
+//   award-bench scan DIR [REPS]          start-up scan of DIR/data/Work.Txt
+//   award-bench window DIR [REPS]        process start to main window painted
+
+#include "app/Form1.h"
+#include "app/WorkFile.h"
+#include "bench/BenchFolder.h"
+#include "bench/BenchPlatform.h"
+#include "platform/Fonts.h"
+#include "platform/RecordingPrinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+double peakMiB()
+{
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0; // KiB on Linux
+#else
+    return 0.0;
+#endif
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Runs body reps times and returns the milliseconds of each run.
+std::vector<double> timeRuns(int reps, const std::function<void()>& body)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < reps; ++i) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return ms;
+}
+
+void report(const char* what, int contacts, int pages, const std::vector<double>& ms)
+{
+    const double m = median(ms);
+    const double lo = *std::min_element(ms.begin(), ms.end());
+    const double hi = *std::max_element(ms.begin(), ms.end());
+    std::printf("%-14s %6d contacts %4d pages  median %9.2f ms (min %.2f, max %.2f, %zu runs)  %7.3f us/contact",
+                what, contacts, pages, m, lo, hi, ms.size(), m * 1000.0 / std::max(contacts, 1));
+    if (pages > 0)
+        std::printf("  %6.2f ms/page", m / pages);
+    std::printf("  peak %.1f MiB\n", peakMiB());
+    std::fflush(stdout);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n");
+    return 2;
+}
+
+int contactsIn(const QString& folder)
+{
+    return ScanWorkFile(QDir(folder).filePath(QStringLiteral("data/Work.Txt"))).bandCounts[0];
+}
+
+int runScan(const QString& folder, int reps)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("data/Work.Txt"));
+    int contacts = 0;
+    const auto ms = timeRuns(reps, [&] { contacts = ScanWorkFile(path).bandCounts[0]; });
+    report("scan", contacts, 0, ms);
+    return 0;
+}
+
+// Parent side: starts this program as the child below and takes the time from
+// just before the start to the child's first painted main window.
+int runWindow(const QString& folder, int reps)
+{
+    std::vector<double> total, load, paint;
+    for (int i = 0; i < reps; ++i) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        const qint64 t0 = nowNs();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("window-child"), folder, QString::number(t0)});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "window child failed\n");
+            return 1;
+        }
+        // "<entered> <loaded> <painted>" in ns of the steady clock
+        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+        if (parts.size() != 3)
+            return 1;
+        total.push_back((parts[2].toLongLong() - t0) / 1e6);
+        load.push_back((parts[1].toLongLong() - parts[0].toLongLong()) / 1e6);
+        paint.push_back((parts[2].toLongLong() - parts[1].toLongLong()) / 1e6);
+    }
+    const int contacts = contactsIn(folder);
+    report("window shown", contacts, 0, total);
+    std::printf("%-14s main() to Form1_Form_Load done: median %.2f ms; then show to first paint: median %.2f ms\n",
+                "", median(load), median(paint));
+    return 0;
+}
+
+// Child side: what main() does, in the bench folder, until the window is painted.
+int runWindowChild(int argc, char* argv[], const QString& folder)
+{
+    const qint64 entered = nowNs();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("award-log-print"));
+    installFontSubstitutions();
+    BenchPlatform platform(std::make_unique<RecordingPrinter>());
+    setPlatform(&platform);
+
+    Form1 form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))});
+    if (!form.Form1_Form_Load())
+        return 1;
+    const qint64 loaded = nowNs();
+
+    struct PaintWatch : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && !seen) {
+                seen = true;
+                // Once this paint and its flush are done.
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+            return false;
+        }
+        bool seen = false;
+    } watch;
+    form.installEventFilter(&watch);
+    form.show();
+    app.exec();
+    const qint64 painted = nowNs();
+    std::printf("%lld %lld %lld\n", (long long)entered, (long long)loaded, (long long)painted);
+    return platform.messages ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3)
+        return usage();
+    const QByteArray mode = argv[1];
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const int reps = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+
+    if (mode == "window-child")
+        return runWindowChild(argc, argv, folder);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("award-bench"));
+    installFontSubstitutions();
+
+    if (mode == "make") {
+        if (argc < 4)
+            return usage();
+        QString error;
+        if (!MakeBenchFolder(folder, atoi(argv[3]), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
+    if (mode == "scan")
+        return runScan(folder, reps);
+    if (mode == "window")
+        return runWindow(folder, reps);
+    return usage();
+}

@@ -1,0 +1,19 @@
+#include "bench/BenchPlatform.h"
+
+#include <cstdio>
+
+void BenchPlatform::messageBox(const QString& text, const QString& title)
+{
+    ++messages;
+    std::fprintf(stderr, "message box [%s]: %s\n", qPrintable(title), qPrintable(text));
+}
+
+bool BenchPlatform::startDetached(const QString&, const QStringList&)
+{
+    return true;
+}
+
+void BenchPlatform::endProcess()
+{
+    ++ends;
+}

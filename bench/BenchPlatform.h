@@ -1,0 +1,17 @@
+#pragma once
+// The product's platform, except that nothing ends the process, starts the menu
+// program or waits for a click: a run can be timed again and again.
+
+#include "platform/QtPlatform.h"
+
+class BenchPlatform : public QtPlatform {
+public:
+    using QtPlatform::QtPlatform;
+
+    void messageBox(const QString& text, const QString& title = QString()) override;
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    void endProcess() override;
+
+    int messages = 0;
+    int ends = 0;
+};

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks (never part of the tests). Each case runs in a
+# process of its own, on work files made for the run in a temporary folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DAWARD_BUILD_TESTS=OFF -DAWARD_BUILD_BENCH=ON >/dev/null
+cmake --build build-bench -j"$(nproc)" --target award-bench >/dev/null
+bench=build-bench/bench/award-bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+sizes=(40 4000 32767)
+for n in "${sizes[@]}"; do "$bench" make "$work/f$n" "$n"; done
+
+echo "== start-up work-file scan"
+for n in "${sizes[@]}"; do "$bench" scan "$work/f$n" 20; done
+echo "== process start to main window shown (offscreen)"
+for n in "${sizes[@]}"; do "$bench" window "$work/f$n" 10; done
