@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringView>
 
-// Bytes that are not valid code page 932 become U+FFFD; *ok tells whether any did.
+// Bytes that are not valid code page 932 become U+FFFD (on Windows the system's
+// own replacement); *ok tells whether any did.
 QString fromAnsi(QByteArrayView bytes, bool* ok = nullptr);
 // Characters the code page lacks become '?'; *ok tells whether any did.
 QByteArray toAnsi(QStringView text, bool* ok = nullptr);
