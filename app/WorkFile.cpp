@@ -14,6 +14,26 @@ void noteDamage(RecordDamage& d, int line)
     if (!d.firstDamagedLine)
         d.firstDamagedLine = line;
 }
+
+// Decodes into the string's own memory when it can: a record read again and
+// again then costs no allocation for its plain ASCII fields.
+bool assignAnsi(QString& out, const QByteArray& raw)
+{
+    const qsizetype n = raw.size();
+    const char* bytes = raw.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+            bool ok = true;
+            out = fromAnsi(raw, &ok);
+            return ok;
+        }
+    }
+    out.resize(n);
+    QChar* chars = out.data();
+    for (qsizetype i = 0; i < n; ++i)
+        chars[i] = QLatin1Char(bytes[i]);
+    return true;
+}
 }
 
 RecordReader::RecordReader(QIODevice* device)
@@ -82,22 +102,17 @@ bool RecordReader::readLine(Sink&& sink)
 bool RecordReader::next(Record& record)
 {
     record[0].clear();
-    return readLine([&](int field, const QByteArray& raw) {
-        bool ok = true;
-        record[field] = fromAnsi(raw, &ok);
-        return !ok;
-    });
+    return readLine([&](int field, const QByteArray& raw) { return !assignAnsi(record[field], raw); });
 }
 
 bool RecordReader::nextBandMode(QString& band, QString& mode)
 {
     return readLine([&](int field, const QByteArray& raw) {
-        bool ok = true;
         if (field == WorkField::Band)
-            band = fromAnsi(raw, &ok);
-        else if (field == WorkField::Mode)
-            mode = fromAnsi(raw, &ok);
-        return !ok;
+            return !assignAnsi(band, raw);
+        if (field == WorkField::Mode)
+            return !assignAnsi(mode, raw);
+        return false;
     });
 }
 

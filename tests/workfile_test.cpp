@@ -166,3 +166,38 @@ TEST(RecordReader, InvalidBytesAreCountedAndDoNotStopTheRead)
     EXPECT_EQ(damage.firstDamagedLine, 1);
     EXPECT_EQ(records[1][WorkField::Band], QStringLiteral("14"));
 }
+
+TEST(RecordReader, ARecordReadAgainHoldsOnlyTheNewLine)
+{
+    // The reader reuses the strings of the record it is given: longer, shorter,
+    // Japanese and ASCII values in turn must not leave anything behind, and a
+    // copy taken earlier must keep its values.
+    Contact a = on(QStringLiteral("1200"), QStringLiteral("RTTY"));
+    a.qth = QStringLiteral("岡山県岡山市北区");
+    a.remark1 = QStringLiteral("QSL via bureau");
+    Contact b = on(QStringLiteral("7"), QStringLiteral("CW"));
+    b.qth = QStringLiteral("Tokyo");
+    b.callsign = QStringLiteral("JA1A");
+    Contact c = on(QStringLiteral("430"), QStringLiteral("FM"));
+    c.qth = QStringLiteral("北海道札幌市");
+
+    QBuffer buffer;
+    buffer.setData(lines({a, b, c}));
+    buffer.open(QIODevice::ReadOnly);
+    RecordReader reader(&buffer);
+    Record r;
+    std::vector<Record> copies;
+    for (const Contact& want : {a, b, c}) {
+        ASSERT_TRUE(reader.next(r));
+        copies.push_back(r);
+        EXPECT_EQ(r[WorkField::Band], want.band);
+        EXPECT_EQ(r[WorkField::Mode], want.mode);
+        EXPECT_EQ(r[WorkField::Qth], want.qth);
+        EXPECT_EQ(r[WorkField::Remark1], want.remark1);
+        EXPECT_EQ(r[WorkField::Callsign], want.callsign);
+    }
+    EXPECT_FALSE(reader.next(r));
+    EXPECT_EQ(copies[0][WorkField::Band], a.band);
+    EXPECT_EQ(copies[0][WorkField::Qth], a.qth);
+    EXPECT_EQ(copies[1][WorkField::Callsign], b.callsign);
+}
