@@ -78,6 +78,15 @@ QByteArray contentOf(const QByteArray& line)
     return line.left(line.size() - terminatorOf(line).size());
 }
 
+std::filesystem::path nativePath(const QString& p)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(p.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(p).toStdString());
+#endif
+}
+
 bool syncToDisk(QFile& file)
 {
     if (!file.flush())
@@ -200,7 +209,7 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
     QFile::setPermissions(tmpPath, info.permissions());
 
     std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(tmpPath.toStdWString()), std::filesystem::path(path.toStdWString()), ec);
+    std::filesystem::rename(nativePath(tmpPath), nativePath(path), ec);
     if (ec) {
         QFile::remove(tmpPath);
         result.error = failure + QLatin1Char('\n') + QString::fromStdString(ec.message());
