@@ -54,6 +54,9 @@ void Form2::buildControls()
     setFont(designFont(9.75));
     setFixedSize(4980 / kTwipsPerPixel, 3360 / kTwipsPerPixel);
 
+    // Each control gets its font itself: a window does not take over the
+    // font of the window that owns it, and style sheets reset inherited ones.
+    const QFont form = font();
     const QFont arrows = designFont(13.5);
     Command1 = place(new QPushButton(T::Command1, this), 2400, 2640, 1095, 495);
     u = place(new QPushButton(T::Up, this), 1200, 120, 735, 615);
@@ -67,6 +70,8 @@ void Form2::buildControls()
     Frame2 = place(new QGroupBox(T::Frame2, this), 3240, 240, 1575, 975);
     ud = place(new QLabel(T::LabelDesign, Frame2), 360, 480, 975, 255);
     rl = place(new QLabel(T::LabelDesign, Frame1), 360, 360, 975, 255);
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Frame1, Frame2, ud, rl})
+        w->setFont(form);
     for (QLabel* label : {ud, rl})
         label->setTextFormat(Qt::PlainText); // the file's text, never markup
 
