@@ -171,7 +171,10 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
         return result;
     }
     const QFileInfo info(path);
-    if (!info.isWritable()) {
+    // A file without any write permission is read-only for us too, even where
+    // the user (root) could override it: the user marked it so on purpose.
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & writeBits)) {
         result.error = QStringLiteral("環境ファイルに書き込めません（読み取り専用）\n") + QDir::toNativeSeparators(path);
         return result;
     }

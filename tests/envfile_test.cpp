@@ -177,8 +177,6 @@ TEST(EnvFileRewrite, ReadOnlyFileIsRefused)
     TempFolder dir;
     const QString path = envWith(dir, "#91,0\r\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (QFileInfo(path).isWritable())
-        GTEST_SKIP() << "this user may write read-only files";
     const EnvRewriteResult r = RewriteCorrections(path, QStringLiteral("1"), QStringLiteral("2"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(dir.read(QStringLiteral("ZAROZUV.ENV")), QByteArray("#91,0\r\n"));
