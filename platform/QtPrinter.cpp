@@ -1,0 +1,340 @@
+#include "platform/QtPrinter.h"
+
+#include "platform/Fonts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+// Where neither the printer nor the file format says otherwise.
+constexpr int kDefaultDpi = 600;
+// Printers come and go rarely; asking the spooler before every page would not pay.
+constexpr qint64 kPrinterListLifetimeMs = 10000;
+
+QPageLayout a4PortraitNoMargins()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+// "name.pdf" -> "name-00001.pdf"
+QString numberedPath(const QString& path, int n)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
+    const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    return info.dir().filePath(QStringLiteral("%1-%2.%3").arg(base).arg(n, 5, 10, QLatin1Char('0')).arg(suffix));
+}
+
+// The default resolution a local queue's PPD names ("*DefaultResolution: 600dpi").
+int ppdDefaultDpi(const QString& printerName)
+{
+    QFile ppd(QStringLiteral("/etc/cups/ppd/%1.ppd").arg(printerName));
+    if (!ppd.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression re(QStringLiteral("^\\*DefaultResolution:\\s*(\\d+)"));
+    while (!ppd.atEnd()) {
+        const QString line = QString::fromLatin1(ppd.readLine());
+        const QRegularExpressionMatch m = re.match(line);
+        if (m.hasMatch())
+            return m.captured(1).toInt();
+    }
+    return 0;
+}
+
+} // namespace
+
+QtPrinter::QtPrinter(const QString& programFolder)
+    : m_programFolder(programFolder)
+    , m_measure(1, 1, QImage::Format_Mono)
+{
+    const int dotsPerMeter = qRound(kDefaultDpi / kMmPerInch * 1000.0);
+    m_measure.setDotsPerMeterX(dotsPerMeter);
+    m_measure.setDotsPerMeterY(dotsPerMeter);
+}
+
+QtPrinter::~QtPrinter()
+{
+    if (documentOpen())
+        EndDoc();
+}
+
+QString QtPrinter::pdfFolder() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("PDF"));
+}
+
+int QtPrinter::printerDpi(QPrinter& printer)
+{
+    if (const int ppd = ppdDefaultDpi(printer.printerName()); ppd > 0)
+        return ppd;
+    // In PrinterResolution mode Qt starts from 72 and moves to the driver's own
+    // default when the printer names one.
+    const int reported = printer.resolution();
+    return reported > 72 ? reported : 0;
+}
+
+void QtPrinter::choosePrinter(const QPrinter& p)
+{
+    auto chosen = std::make_unique<QPrinter>(QPrinter::PrinterResolution);
+    if (p.outputFileName().isEmpty()) {
+        chosen->setPrinterName(p.printerName());
+    } else {
+        chosen->setOutputFormat(QPrinter::PdfFormat);
+        chosen->setOutputFileName(p.outputFileName());
+    }
+    chosen->setCopyCount(p.copyCount());
+    chosen->setDuplex(p.duplex());
+    chosen->setColorMode(p.colorMode());
+    m_chosen = std::move(chosen);
+}
+
+void QtPrinter::prepareDialogPrinter(QPrinter& d) const
+{
+    if (m_chosen) {
+        if (m_chosen->outputFileName().isEmpty()) {
+            d.setPrinterName(m_chosen->printerName());
+        } else {
+            d.setOutputFormat(QPrinter::PdfFormat);
+            d.setOutputFileName(m_chosen->outputFileName());
+        }
+        d.setCopyCount(m_chosen->copyCount());
+        d.setDuplex(m_chosen->duplex());
+        d.setColorMode(m_chosen->colorMode());
+    }
+    d.setPageSize(QPageSize(QPageSize::A4));
+    d.setPageOrientation(QPageLayout::Portrait);
+}
+
+bool QtPrinter::beginDocument()
+{
+    m_metrics.reset();
+    if (m_chosen) {
+        if (!m_chosen->outputFileName().isEmpty())
+            return beginFile(m_chosen->outputFileName(), true);
+        return beginPrinter();
+    }
+    bool noPrinter = m_destination == Destination::PdfFolder;
+    if (!noPrinter) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (!m_printersCheckedAt.isValid() || m_printersCheckedAt.msecsTo(now) > kPrinterListLifetimeMs) {
+            m_noPrinterCached = QPrinterInfo::availablePrinterNames().isEmpty();
+            m_printersCheckedAt = now;
+        }
+        noPrinter = m_noPrinterCached;
+    }
+    if (!noPrinter)
+        return beginPrinter();
+
+    const QString folder = pdfFolder();
+    if (!QDir().mkpath(folder)) {
+        setError(QStringLiteral("プリンタがなく、PDF を書くフォルダも作れません:\n%1").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    if (m_runStamp.isEmpty())
+        m_runStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return beginFile(QDir(folder).filePath(m_runStamp + QStringLiteral(".pdf")), true);
+}
+
+bool QtPrinter::beginFile(const QString& path, bool numbered)
+{
+    auto file = std::make_unique<QFile>();
+    // Taking the next free number keeps names in printing order and never
+    // writes over an earlier page.
+    for (int tries = 0; tries < 100000; ++tries) {
+        file->setFileName(numbered ? numberedPath(path, ++m_sequence) : path);
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!file->exists() || !numbered) {
+            setError(QStringLiteral("PDF ファイルを作れません:\n%1\n%2")
+                         .arg(QDir::toNativeSeparators(file->fileName()), file->errorString()));
+            return false;
+        }
+    }
+    if (!file->isOpen()) {
+        setError(QStringLiteral("PDF ファイルの名前が尽きました:\n%1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+
+    m_file = std::move(file);
+    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf->setPageLayout(a4PortraitNoMargins());
+    m_pdf->setResolution(kDefaultDpi);
+    m_pdf->setCreator(QCoreApplication::applicationName());
+    m_pdf->setTitle(QFileInfo(m_file->fileName()).completeBaseName());
+    if (!m_painter.begin(m_pdf.get())) {
+        setError(QStringLiteral("PDF ファイルに書けません:\n%1").arg(QDir::toNativeSeparators(m_file->fileName())));
+        dropDocument();
+        return false;
+    }
+    m_device = m_pdf.get();
+    m_deviceDpi = kDefaultDpi;
+    m_drawDpi = kDefaultDpi;
+    return true;
+}
+
+bool QtPrinter::beginPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::PrinterResolution);
+    QPrinter& p = *m_printer;
+    QString name = m_chosen ? m_chosen->printerName() : QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty()) {
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        if (!names.isEmpty())
+            name = names.first();
+    }
+    p.setOutputFormat(QPrinter::NativeFormat);
+    p.setOutputFileName(QString());
+    if (p.printerName() != name)
+        p.setPrinterName(name);
+    if (m_chosen) {
+        p.setCopyCount(m_chosen->copyCount());
+        p.setDuplex(m_chosen->duplex());
+        p.setColorMode(m_chosen->colorMode());
+    }
+    p.setFullPage(false);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageOrientation(QPageLayout::Portrait);
+    // The origin is the printable area's corner: margins as small as the printer allows.
+    const QPageLayout layout = p.pageLayout();
+    p.setPageMargins(layout.minimumMargins(), layout.units());
+    p.setDocName(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName()).arg(++m_sequence));
+
+    if (!p.isValid() || !m_painter.begin(&p)) {
+        setError(QStringLiteral("プリンタ「%1」で印刷を始められません").arg(name));
+        if (m_painter.isActive())
+            m_painter.end();
+        return false;
+    }
+    m_device = &p;
+    m_deviceDpi = p.resolution();
+    const int dpi = printerDpi(p);
+    m_drawDpi = dpi > 0 ? dpi : kDefaultDpi;
+    m_lastFile.clear();
+    return true;
+}
+
+bool QtPrinter::fontAvailable()
+{
+    if (FontName == m_checkedFont)
+        return true;
+    if (QFontDatabase::hasFamily(FontName) || QFontDatabase::hasFamily(QFont::substitute(FontName))) {
+        m_checkedFont = FontName;
+        return true;
+    }
+    setError(QStringLiteral("フォント「%1」がありません（代わりの %2 もありません）")
+                 .arg(FontName, QFont::substitute(FontName)));
+    return false;
+}
+
+const QFont& QtPrinter::currentFont()
+{
+    if (FontName != m_fontName || FontSize != m_fontSize) {
+        m_font = printerFont(FontName, FontSize);
+        m_fontName = FontName;
+        m_fontSize = FontSize;
+        m_metrics.reset();
+    }
+    return m_font;
+}
+
+QPaintDevice* QtPrinter::measureDevice()
+{
+    return m_device ? m_device : static_cast<QPaintDevice*>(&m_measure);
+}
+
+void QtPrinter::drawText(double xMm, double yMm, const QString& text)
+{
+    if (text.isEmpty() || !fontAvailable())
+        return;
+    const QFont& font = currentFont();
+    if (m_painter.font() != font)
+        m_painter.setFont(font);
+    const QFontMetricsF fm(font, m_device);
+    m_painter.drawText(QPointF(toDevice(xMm), toDevice(yMm) + fm.ascent()), text);
+}
+
+void QtPrinter::drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1, DrawWidth) * m_deviceDpi / m_drawDpi);
+    pen.setCapStyle(Qt::RoundCap);
+    m_painter.setPen(pen);
+    m_painter.drawLine(QPointF(toDevice(x1Mm), toDevice(y1Mm)), QPointF(toDevice(x2Mm), toDevice(y2Mm)));
+}
+
+double QtPrinter::measureWidth(const QString& text)
+{
+    const QFont& font = currentFont();
+    QPaintDevice* device = measureDevice();
+    const QFontMetricsF fm(font, device);
+    return fm.horizontalAdvance(text) / device->logicalDpiX() * kMmPerInch;
+}
+
+double QtPrinter::measureLineHeight()
+{
+    const QFont& font = currentFont();
+    QPaintDevice* device = measureDevice();
+    if (!m_metrics || m_metricsDevice != device) {
+        m_metrics.emplace(font, device);
+        m_metricsDevice = device;
+    }
+    return m_metrics->lineSpacing() / device->logicalDpiY() * kMmPerInch;
+}
+
+void QtPrinter::dropDocument()
+{
+    if (m_device == m_printer.get() && m_printer)
+        m_printer->abort();
+    if (m_painter.isActive())
+        m_painter.end();
+    m_pdf.reset();
+    if (m_file) {
+        m_file->remove();
+        m_file.reset();
+    }
+    m_device = nullptr;
+}
+
+bool QtPrinter::endDocument()
+{
+    if (failed()) {
+        dropDocument();
+        return false;
+    }
+    const bool painted = m_painter.end();
+    if (m_pdf) {
+        m_pdf.reset();
+        const bool written = painted && m_file->flush() && m_file->error() == QFileDevice::NoError;
+        const QString path = m_file->fileName();
+        m_file->close();
+        m_file.reset();
+        m_device = nullptr;
+        if (!written) {
+            setError(QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(QDir::toNativeSeparators(path)));
+            QFile::remove(path);
+            return false;
+        }
+        m_lastFile = path;
+        return true;
+    }
+    m_device = nullptr;
+    if (!painted || (m_printer && m_printer->printerState() == QPrinter::Error)) {
+        setError(QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした").arg(m_printer ? m_printer->printerName() : QString()));
+        return false;
+    }
+    return true;
+}
