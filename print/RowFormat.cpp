@@ -112,10 +112,12 @@ void PrintRow(PrinterObject& p, const RowPlacement& place, int row, Record& r, c
                 both += QLatin1Char(' ');
             both += r[GridLocator];
             const double size = p.FontSize;
+            const double lineHeight = p.TextHeight();
             const double width = p.TextWidth(both);
             if (width > kListBNumberWidth)
                 p.FontSize = std::max(kSmallestFitSize, size * kListBNumberWidth / width);
             goToColumn(p, place, row, kListBNumberOffset);
+            p.CurrentY += (lineHeight - p.TextHeight()) / 2; // centred on the row's line
             p.Print(both);
             p.FontSize = size;
         } else if (items.Jcc) {

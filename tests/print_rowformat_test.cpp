@@ -187,8 +187,9 @@ TEST(RowFormat, ListBNumberCell)
     const Mark* pair = findText(printer.texts(), QStringLiteral("100110 PM95TQ"));
     ASSERT_NE(pair, nullptr);
     EXPECT_DOUBLE_EQ(pair->x, 62 + 2 + 0.3);
-    EXPECT_NEAR(pair->y, 44.5 + 4 * 5.25 + 0.7, 1e-9);
-    EXPECT_LE(pair->size, 10);
+    EXPECT_LT(pair->size, 10) << "set smaller to fit";
+    EXPECT_GE(pair->y, 44.5 + 4 * 5.25 + 0.7);
+    EXPECT_LT(pair->y, 44.5 + 4 * 5.25 + 0.7 + 1.0);
     RecordingPrinter measure;
     measure.FontName = pair->font;
     measure.FontSize = pair->size;
