@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace {
 
@@ -54,12 +55,69 @@ int ppdDefaultDpi(const QString& printerName)
     return 0;
 }
 
+// Pages a worker has not yet taken; bounds the memory of a long run.
+constexpr int kPagesQueued = 8;
+
+// Paints one page into its (already created) file; the error text, or empty.
+QString writePdf(QFile& file, const std::vector<QtPrinter::PageMark>& marks)
+{
+    const QString path = QDir::toNativeSeparators(file.fileName());
+    QString error;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(a4PortraitNoMargins());
+        pdf.setResolution(kDefaultDpi);
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return QStringLiteral("PDF ファイルに書けません:\n%1").arg(path);
+        const double dotsPerMm = kDefaultDpi / kMmPerInch;
+        QString fontName;
+        double fontSize = -1;
+        double ascent = 0;
+        for (const QtPrinter::PageMark& m : marks) {
+            if (m.text) {
+                if (m.font != fontName || m.size != fontSize) {
+                    fontName = m.font;
+                    fontSize = m.size;
+                    const QFont font = printerFont(fontName, fontSize);
+                    painter.setFont(font);
+                    ascent = QFontMetricsF(font, &pdf).ascent();
+                }
+                painter.drawText(QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm + ascent), m.string);
+            } else {
+                QPen pen(Qt::black);
+                pen.setWidthF(m.penDots);
+                pen.setCapStyle(Qt::RoundCap);
+                painter.setPen(pen);
+                painter.drawLine(QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm), QPointF(m.x2 * dotsPerMm, m.y2 * dotsPerMm));
+            }
+        }
+        if (!painter.end())
+            error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(path);
+    }
+    if (error.isEmpty() && (!file.flush() || file.error() != QFileDevice::NoError))
+        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(path, file.errorString());
+    file.close();
+    if (!error.isEmpty())
+        file.remove();
+    return error;
+}
+
 } // namespace
+
+struct QtPrinter::PdfJob {
+    std::unique_ptr<QFile> file;
+    std::vector<PageMark> marks;
+};
 
 QtPrinter::QtPrinter(const QString& programFolder)
     : m_programFolder(programFolder)
     , m_measure(1, 1, QImage::Format_Mono)
+    , m_queueRoom(kPagesQueued)
 {
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     const int dotsPerMeter = qRound(kDefaultDpi / kMmPerInch * 1000.0);
     m_measure.setDotsPerMeterX(dotsPerMeter);
     m_measure.setDotsPerMeterY(dotsPerMeter);
@@ -69,6 +127,23 @@ QtPrinter::~QtPrinter()
 {
     if (documentOpen())
         EndDoc();
+    m_pool.waitForDone();
+}
+
+bool QtPrinter::takeWorkerError()
+{
+    QMutexLocker lock(&m_workerMutex);
+    if (!m_workerErrors.isEmpty()) {
+        setError(m_workerErrors.first());
+        m_workerErrors.clear();
+    }
+    return !failed();
+}
+
+bool QtPrinter::flush()
+{
+    m_pool.waitForDone();
+    return takeWorkerError();
 }
 
 QString QtPrinter::pdfFolder() const
@@ -121,6 +196,8 @@ void QtPrinter::prepareDialogPrinter(QPrinter& d) const
 bool QtPrinter::beginDocument()
 {
     m_metrics.reset();
+    if (!takeWorkerError())
+        return false;
     if (m_chosen) {
         if (!m_chosen->outputFileName().isEmpty())
             return beginFile(m_chosen->outputFileName(), true);
@@ -168,18 +245,9 @@ bool QtPrinter::beginFile(const QString& path, bool numbered)
         return false;
     }
 
-    m_file = std::move(file);
-    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
-    m_pdf->setPageLayout(a4PortraitNoMargins());
-    m_pdf->setResolution(kDefaultDpi);
-    m_pdf->setCreator(QCoreApplication::applicationName());
-    m_pdf->setTitle(QFileInfo(m_file->fileName()).completeBaseName());
-    if (!m_painter.begin(m_pdf.get())) {
-        setError(QStringLiteral("PDF ファイルに書けません:\n%1").arg(QDir::toNativeSeparators(m_file->fileName())));
-        dropDocument();
-        return false;
-    }
-    m_device = m_pdf.get();
+    m_job = std::make_unique<PdfJob>();
+    m_job->file = std::move(file);
+    m_device = nullptr; // texts are measured at the file's 600 dpi
     m_deviceDpi = kDefaultDpi;
     m_drawDpi = kDefaultDpi;
     return true;
@@ -260,6 +328,16 @@ void QtPrinter::drawText(double xMm, double yMm, const QString& text)
 {
     if (text.isEmpty() || !fontAvailable())
         return;
+    if (m_job) {
+        PageMark m;
+        m.x1 = xMm;
+        m.y1 = yMm;
+        m.font = FontName;
+        m.size = FontSize;
+        m.string = text;
+        m_job->marks.push_back(std::move(m));
+        return;
+    }
     const QFont& font = currentFont();
     if (m_painter.font() != font)
         m_painter.setFont(font);
@@ -269,6 +347,17 @@ void QtPrinter::drawText(double xMm, double yMm, const QString& text)
 
 void QtPrinter::drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm)
 {
+    if (m_job) {
+        PageMark m;
+        m.text = false;
+        m.x1 = x1Mm;
+        m.y1 = y1Mm;
+        m.x2 = x2Mm;
+        m.y2 = y2Mm;
+        m.penDots = std::max(1, DrawWidth) * double(kDefaultDpi) / m_drawDpi;
+        m_job->marks.push_back(std::move(m));
+        return;
+    }
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1, DrawWidth) * m_deviceDpi / m_drawDpi);
     pen.setCapStyle(Qt::RoundCap);
@@ -297,15 +386,14 @@ double QtPrinter::measureLineHeight()
 
 void QtPrinter::dropDocument()
 {
-    if (m_device == m_printer.get() && m_printer)
+    if (m_job) {
+        m_job->file->remove();
+        m_job.reset();
+    }
+    if (m_device && m_device == m_printer.get())
         m_printer->abort();
     if (m_painter.isActive())
         m_painter.end();
-    m_pdf.reset();
-    if (m_file) {
-        m_file->remove();
-        m_file.reset();
-    }
     m_device = nullptr;
 }
 
@@ -315,22 +403,21 @@ bool QtPrinter::endDocument()
         dropDocument();
         return false;
     }
-    const bool painted = m_painter.end();
-    if (m_pdf) {
-        m_pdf.reset();
-        const bool written = painted && m_file->flush() && m_file->error() == QFileDevice::NoError;
-        const QString path = m_file->fileName();
-        m_file->close();
-        m_file.reset();
-        m_device = nullptr;
-        if (!written) {
-            setError(QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(QDir::toNativeSeparators(path)));
-            QFile::remove(path);
-            return false;
-        }
-        m_lastFile = path;
-        return true;
+    if (m_job) {
+        std::shared_ptr<PdfJob> job(m_job.release());
+        m_lastFile = job->file->fileName();
+        m_queueRoom.acquire();
+        m_pool.start([this, job] {
+            const QString error = writePdf(*job->file, job->marks);
+            if (!error.isEmpty()) {
+                QMutexLocker lock(&m_workerMutex);
+                m_workerErrors << error;
+            }
+            m_queueRoom.release();
+        });
+        return takeWorkerError();
     }
+    const bool painted = m_painter.end();
     m_device = nullptr;
     if (!painted || (m_printer && m_printer->printerState() == QPrinter::Error)) {
         setError(QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした").arg(m_printer ? m_printer->printerName() : QString()));

@@ -3,6 +3,10 @@
 // job on a printer (the one chosen in the setup dialog, else the system's
 // default) or, when the system has no printer, one PDF file in the folder PDF
 // of the program folder.
+//
+// A PDF file is written on a worker thread once its document has ended: most
+// of the time of a page goes into embedding the font subsets, and the next
+// page need not wait for that. flush() waits for the files still being written.
 
 #include "platform/PrinterObject.h"
 
@@ -10,10 +14,15 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
+#include <QSemaphore>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QFile;
 class QPagedPaintDevice;
@@ -45,6 +54,8 @@ public:
     // Dots per inch that DrawWidth counts in, for the open (or last) document.
     int drawDpi() const { return m_drawDpi; }
 
+    bool flush() override;
+
     // Dots per inch of a printer's own, as its driver reports it; 0 when it tells nothing.
     static int printerDpi(QPrinter& printer);
 
@@ -56,8 +67,21 @@ protected:
     double measureLineHeight() override;
     bool endDocument() override;
 
+public:
+    // One mark of a page on its way to a PDF file; positions in millimetres.
+    struct PageMark {
+        bool text = true;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        QString font;
+        double size = 0;
+        QString string;
+        double penDots = 1;   // rules, at 600 dpi
+    };
+
 private:
+    struct PdfJob;
     bool beginFile(const QString& path, bool numbered);
+    bool takeWorkerError();
     bool beginPrinter();
     bool fontAvailable();
     const QFont& currentFont();
@@ -69,9 +93,8 @@ private:
     Destination m_destination = Destination::Automatic;
     std::unique_ptr<QPrinter> m_chosen;      // settings from the setup dialog
     std::unique_ptr<QPrinter> m_printer;     // the job device, kept between jobs
-    std::unique_ptr<QFile> m_file;
-    std::unique_ptr<QPdfWriter> m_pdf;
-    QPainter m_painter;
+    std::unique_ptr<PdfJob> m_job;           // the open document, when it goes to a file
+    QPainter m_painter;                      // the open document, when it goes to a printer
     QPaintDevice* m_device = nullptr;
 
     QImage m_measure;                        // text measured at 600 dpi outside a document
@@ -89,4 +112,9 @@ private:
     QString m_lastFile;
     bool m_noPrinterCached = false;
     QDateTime m_printersCheckedAt;
+
+    QThreadPool m_pool;
+    QSemaphore m_queueRoom;                  // keeps the pages waiting for a worker few
+    QMutex m_workerMutex;
+    QStringList m_workerErrors;
 };

@@ -199,6 +199,11 @@ void PrintRun::exec()
             return;
         }
         ResetPrinter();
+        // The last pages may still be on their way; a failure is told here, not lost.
+        if (!printer.flush()) {
+            printerFailed();
+            return;
+        }
     } else {
         f.ElogFinish();
     }
@@ -231,6 +236,8 @@ PrintRun::Step PrintRun::PrintRecord(Record& record)
             // Only an end page lowered half-way through a page leaves one open.
             if (printer.documentOpen())
                 ResetPrinter();
+            if (!printer.flush())
+                return printerFailed();
             f.returnToMenu();
             return Step::End;
         }

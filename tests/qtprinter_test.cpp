@@ -60,6 +60,7 @@ TEST(QtPrinter, EveryDocumentIsOneSinglePagePdfInPrintingOrder)
         printPage(printer, QStringLiteral("ページ %1").arg(i));
         EXPECT_TRUE(printer.EndDoc()) << printer.errorString().toStdString();
     }
+    ASSERT_TRUE(printer.flush());
     const QStringList files = pdfFiles(printer.pdfFolder());
     ASSERT_EQ(files.size(), 3);
     for (const QString& f : files)
@@ -72,6 +73,7 @@ TEST(QtPrinter, EveryDocumentIsOneSinglePagePdfInPrintingOrder)
     again.setDestination(QtPrinter::Destination::PdfFolder);
     printPage(again, QStringLiteral("next"));
     ASSERT_TRUE(again.EndDoc());
+    ASSERT_TRUE(again.flush());
     const QStringList after = pdfFiles(printer.pdfFolder());
     ASSERT_EQ(after.size(), 4);
     EXPECT_EQ(after.mid(0, 3), files);
@@ -90,6 +92,7 @@ TEST(QtPrinter, PrintToFileNeverOverwritesAnEarlierFile)
         printPage(printer, QStringLiteral("p"));
         ASSERT_TRUE(printer.EndDoc()) << printer.errorString().toStdString();
     }
+    ASSERT_TRUE(printer.flush());
     EXPECT_EQ(folder.read(QStringLiteral("out/list-00001.pdf")), QByteArrayLiteral("keep"));
     EXPECT_EQ(pdfFiles(folder.file(QStringLiteral("out"))),
               (QStringList{QStringLiteral("list-00001.pdf"), QStringLiteral("list-00002.pdf"),
@@ -125,6 +128,7 @@ TEST(QtPrinter, FailuresAreReportedNotFatal)
         printer.FontName = QStringLiteral("ＭＳ 明朝");
         printPage(printer, QStringLiteral("p"));
         EXPECT_TRUE(printer.EndDoc()) << "printing goes on after the error is cleared";
+        EXPECT_TRUE(printer.flush());
         EXPECT_EQ(pdfFiles(printer.pdfFolder()).size(), 1);
     }
 }
