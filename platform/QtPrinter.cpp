@@ -59,7 +59,7 @@ int ppdDefaultDpi(const QString& printerName)
 constexpr int kPagesQueued = 8;
 
 // Paints one page into its (already created) file; the error text, or empty.
-QString writePdf(QFile& file, const std::vector<QtPrinter::PageMark>& marks)
+QString writePdf(QFile& file, const std::vector<QtPrinter::PageMark>& marks, const QString& creator)
 {
     const QString path = QDir::toNativeSeparators(file.fileName());
     QString error;
@@ -67,7 +67,7 @@ QString writePdf(QFile& file, const std::vector<QtPrinter::PageMark>& marks)
         QPdfWriter pdf(&file);
         pdf.setPageLayout(a4PortraitNoMargins());
         pdf.setResolution(kDefaultDpi);
-        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setCreator(creator);
         pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
         QPainter painter;
         if (!painter.begin(&pdf))
@@ -109,6 +109,7 @@ QString writePdf(QFile& file, const std::vector<QtPrinter::PageMark>& marks)
 
 struct QtPrinter::PdfJob {
     std::unique_ptr<QFile> file;
+    QString creator;
     std::vector<PageMark> marks;
 };
 
@@ -247,6 +248,7 @@ bool QtPrinter::beginFile(const QString& path, bool numbered)
 
     m_job = std::make_unique<PdfJob>();
     m_job->file = std::move(file);
+    m_job->creator = QCoreApplication::applicationName();
     m_device = nullptr; // texts are measured at the file's 600 dpi
     m_deviceDpi = kDefaultDpi;
     m_drawDpi = kDefaultDpi;
@@ -408,7 +410,7 @@ bool QtPrinter::endDocument()
         m_lastFile = job->file->fileName();
         m_queueRoom.acquire();
         m_pool.start([this, job] {
-            const QString error = writePdf(*job->file, job->marks);
+            const QString error = writePdf(*job->file, job->marks, job->creator);
             if (!error.isEmpty()) {
                 QMutexLocker lock(&m_workerMutex);
                 m_workerErrors << error;
