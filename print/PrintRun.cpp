@@ -159,6 +159,8 @@ void PrintRun::exec()
     f.horizontalCorrection = env.horizontalCorrection;
 
     beginBusy();
+    // An earlier print's failure was told when it happened.
+    printer.clearError();
     if (!elog)
         ResetPrinter();
 

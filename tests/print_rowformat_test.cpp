@@ -123,7 +123,8 @@ TEST(RowFormat, BandEndsAtOffset95WhateverItsWidth)
         Record r = sampleRecord();
         r[WorkField::Band] = QString::fromLatin1(band);
         PrintRow(printer, placement(40, 5.25, 0, -0.5), 7, r, {});
-        const Mark* m = findText(printer.texts(), r[WorkField::Band]);
+        const auto texts = printer.texts();
+        const Mark* m = findText(texts, r[WorkField::Band]);
         ASSERT_NE(m, nullptr) << band;
         EXPECT_NEAR(m->x + printer.TextWidth(r[WorkField::Band]), 18 - 0.5 + 95, 1e-9) << band;
     }
@@ -184,7 +185,8 @@ TEST(RowFormat, ListBNumberCell)
     printer.FontSize = 10;
     Record r = sampleRecord();
     PrintRow(printer, placement(160, 5.25, 0.7, 0.3), 45, r, both);
-    const Mark* pair = findText(printer.texts(), QStringLiteral("100110 PM95TQ"));
+    const auto texts = printer.texts();
+    const Mark* pair = findText(texts, QStringLiteral("100110 PM95TQ"));
     ASSERT_NE(pair, nullptr);
     EXPECT_DOUBLE_EQ(pair->x, 62 + 2 + 0.3);
     EXPECT_LT(pair->size, 10) << "set smaller to fit";

@@ -298,7 +298,8 @@ TEST_F(PrintRunTest, ShortLastRecordPrintsWhatItHas)
     form->Command1_Click();
     EXPECT_EQ(fake.recorder.documentsEnded, 1);
     const Mark* band = nullptr;
-    for (const Mark& m : fake.recorder.texts()) {
+    const auto texts = fake.recorder.texts();
+    for (const Mark& m : texts) {
         EXPECT_FALSE(m.text.contains(QLatin1Char('"'))) << m.text.toStdString();
         EXPECT_FALSE(m.text.contains(QChar(0xFFFD))) << m.text.toStdString();
         if (m.text == QStringLiteral("SSB"))
