@@ -213,9 +213,11 @@ bool QtPrinter::beginDocument()
         }
         noPrinter = m_noPrinterCached;
     }
-    if (!noPrinter)
-        return beginPrinter();
+    return noPrinter ? beginPdfFolder() : beginPrinter();
+}
 
+bool QtPrinter::beginPdfFolder()
+{
     const QString folder = pdfFolder();
     if (!QDir().mkpath(folder)) {
         setError(QStringLiteral("プリンタがなく、PDF を書くフォルダも作れません:\n%1").arg(QDir::toNativeSeparators(folder)));
@@ -261,10 +263,14 @@ bool QtPrinter::beginPrinter()
         m_printer = std::make_unique<QPrinter>(QPrinter::PrinterResolution);
     QPrinter& p = *m_printer;
     QString name = m_chosen ? m_chosen->printerName() : QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty()) {
+    if (name.isEmpty() && !m_chosen) {
         const QStringList names = QPrinterInfo::availablePrinterNames();
-        if (!names.isEmpty())
-            name = names.first();
+        if (names.isEmpty()) {
+            // The last printer went away since we looked.
+            m_noPrinterCached = true;
+            return beginPdfFolder();
+        }
+        name = names.first();
     }
     p.setOutputFormat(QPrinter::NativeFormat);
     p.setOutputFileName(QString());

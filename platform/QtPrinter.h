@@ -83,6 +83,7 @@ private:
     bool beginFile(const QString& path, bool numbered);
     bool takeWorkerError();
     bool beginPrinter();
+    bool beginPdfFolder();
     bool fontAvailable();
     const QFont& currentFont();
     QPaintDevice* measureDevice();

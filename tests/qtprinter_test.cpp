@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,6 +78,18 @@ TEST(QtPrinter, EveryDocumentIsOneSinglePagePdfInPrintingOrder)
     const QStringList after = pdfFiles(printer.pdfFolder());
     ASSERT_EQ(after.size(), 4);
     EXPECT_EQ(after.mid(0, 3), files);
+}
+
+TEST(QtPrinter, WithoutAnyPrinterDocumentsGoToThePdfFolder)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; the test would print on it";
+    TempFolder folder;
+    QtPrinter printer(folder.path()); // as the program has it: no destination forced
+    printPage(printer, QStringLiteral("p"));
+    ASSERT_TRUE(printer.EndDoc()) << printer.errorString().toStdString();
+    ASSERT_TRUE(printer.flush());
+    EXPECT_EQ(pdfFiles(folder.file(QStringLiteral("PDF"))).size(), 1);
 }
 
 TEST(QtPrinter, PrintToFileNeverOverwritesAnEarlierFile)
