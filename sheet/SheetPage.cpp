@@ -4,6 +4,7 @@
 #include "app/Module11.h"
 #include "platform/Platform.h"
 #include "platform/PrinterObject.h"
+#include "print/PrintTexts.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetTexts.h"
 
@@ -37,7 +38,7 @@ void Form1::test_keisen_Click()
     }
     // Printing at a guessed position would waste a sheet of the form.
     if (!read.badEntry.isEmpty()) {
-        p.messageBox(SheetTexts::BadCorrection + QLatin1Char('\n') + read.badEntry, Form1Texts::TitleVizer);
+        p.messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleVizer);
         return;
     }
     verticalCorrection = env.verticalCorrection;
@@ -50,9 +51,11 @@ void Form1::test_keisen_Click()
     DrawSheetPage();
     PrinterObject& printer = p.printer();
     printer.EndDoc();
+    ResetPrinter();
+    // The page may still be on its way to its file; its failure belongs to this print.
+    printer.flush();
     const bool failed = printer.failed();
     const QString error = printer.errorString();
-    ResetPrinter();
     // The next print must not inherit this failure.
     printer.clearError();
     Command1->setEnabled(true);

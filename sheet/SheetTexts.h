@@ -54,6 +54,5 @@ inline const QString SecondRow = QStringLiteral("2.");
 inline const QString Seal = QStringLiteral("印");
 
 // Ruled-line test print.
-inline const QString BadCorrection = QStringLiteral("環境ﾌｧｲﾙの印刷位置の補正値が読めません。印刷しませんでした。");
 inline const QString PrintFailed = QStringLiteral("罫線印刷テストを印刷できませんでした。");
 } // namespace SheetTexts

@@ -23,6 +23,16 @@ class WatchingPrinter : public RecordingPrinter {
 public:
     Form1* form = nullptr;
     int marksWhileButtonsEnabled = 0;
+    bool failFlush = false; // a page that never reaches its file
+    int flushes = 0;
+
+    bool flush() override
+    {
+        ++flushes;
+        if (failFlush)
+            setError(QStringLiteral("テスト用の印刷エラー"));
+        return !failed();
+    }
 
 protected:
     void drawText(double x, double y, const QString& text) override
@@ -123,6 +133,7 @@ TEST_F(RuledLineTestPrint, PrintsOneEmptySheetOfTheSelectedFormatWithTheFileCorr
         SCOPED_TRACE(testing::Message() << "format " << c.format << (c.narrow ? " narrow" : "")
                                         << (c.certificationOff ? " no certification" : ""));
         plat.watcher.reset();
+        plat.watcher.flushes = 0;
         plat.messages.clear();
         form->Option1[c.format]->setChecked(true);
         form->kankakuset->setChecked(c.narrow);
@@ -139,6 +150,7 @@ TEST_F(RuledLineTestPrint, PrintsOneEmptySheetOfTheSelectedFormatWithTheFileCorr
         EXPECT_EQ(plat.watcher.PaperSize, 9);
         EXPECT_EQ(plat.watcher.Orientation, 1);
         EXPECT_EQ(plat.watcher.marksWhileButtonsEnabled, 0);
+        EXPECT_GE(plat.watcher.flushes, 1) << "waits for the page before saying it is done";
         expectIdleButtons();
         EXPECT_FLOAT_EQ(form->verticalCorrection, 1.5f);
         EXPECT_FLOAT_EQ(form->horizontalCorrection, -0.3f);
@@ -211,13 +223,17 @@ TEST_F(RuledLineTestPrint, PrinterFailureIsReportedTheDocumentEndedAndTheButtons
         const char* name;
         int failBegin;
         int failEnd;
-    } cases[] = {{"document cannot begin", 1, 0}, {"document cannot end", 0, 1}};
+        bool failFlush;
+    } cases[] = {{"document cannot begin", 1, 0, false},
+                 {"document cannot end", 0, 1, false},
+                 {"page does not reach its file", 0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         plat.watcher.reset();
         plat.messages.clear();
         plat.watcher.failBeginOfDocument = c.failBegin;
         plat.watcher.failEndOfDocument = c.failEnd;
+        plat.watcher.failFlush = c.failFlush;
 
         form->test_keisen_Click();
 
@@ -230,6 +246,7 @@ TEST_F(RuledLineTestPrint, PrinterFailureIsReportedTheDocumentEndedAndTheButtons
 
         // The failure is not carried into the next print.
         plat.watcher.failBeginOfDocument = plat.watcher.failEndOfDocument = 0;
+        plat.watcher.failFlush = false;
         plat.watcher.marks.clear();
         plat.messages.clear();
         form->test_keisen_Click();
