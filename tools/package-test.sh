@@ -25,7 +25,7 @@ home=$(mktemp -d /tmp/award-package-test.XXXXXX)
 chmod 1777 "$home"
 cleanup() {
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -f "$folder/zarozuv.exe" /var/opt/award-log-print/data/Work.Txt
+  rm -f "$folder/zarozuv.exe" /var/opt/award-log-print/data/Work.Txt /var/opt/award-log-print/PDF/*.pdf
   rm -rf "$home"
   apt-get remove -y award-log-print >/dev/null
   [ -z "$had_var_opt" ] || mkdir -p -m 755 /var/opt
@@ -41,36 +41,56 @@ iconv -f UTF-8 -t CP932 tools/demo/ENV.utf8.txt | crlf > "$home/ZAROZUV.ENV"
 iconv -f UTF-8 -t CP932 tools/demo/Work.utf8.txt | crlf > /var/opt/award-log-print/data/Work.Txt
 chmod 666 "$home/ZAROZUV.ENV"
 
-display=:$((50 + RANDOM % 40))
-Xvfb "$display" -ac -screen 0 1280x800x24 >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number and tells it.
+Xvfb -displayfd 3 -ac -screen 0 1280x800x24 3>"$out/display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
+display=:$(cat "$out/display")
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # As the menu program starts it: one leading character, then the environment
 # file's path; from the command on the PATH, as a user who is not root.
-setpriv --reuid=nobody --regid=users --clear-groups --reset-env \
-  env DISPLAY="$display" award-log-print "@$home/ZAROZUV.ENV" >"$out/program.log" 2>&1 &
-program=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --name 'Ver4.6' 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no main window"; cat "$out/program.log"; exit 1; }
-sleep 1
+program=
+start_program() {
+  rm -f "$home/menu.log"
+  setpriv --reuid=nobody --regid=users --clear-groups --reset-env \
+    env DISPLAY="$display" award-log-print "@$home/ZAROZUV.ENV" >>"$out/program.log" 2>&1 &
+  program=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --name 'Ver4.6' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: no main window"; cat "$out/program.log"; exit 1; }
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menubar=$(( HEIGHT - 340 ))   # the client area is 340 pixels high
+}
+# Clicks a point of the client area and waits for the program to return to the menu.
+click_and_back_to_menu() {
+  xdotool mousemove --window "$window" "$1" $(( menubar + $2 )) click 1
+  for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program" 2>/dev/null; then echo "FAIL: still running after $3"; kill "$program"; exit 1; fi
+  [ "$(cat "$home/menu.log" 2>/dev/null)" = "@$home/ZAROZUV.ENV" ] \
+    || { echo "FAIL: menu program not started with the program's arguments after $3"; exit 1; }
+  echo "$3: back in the menu program, started with: $(cat "$home/menu.log")"
+}
+
+start_program
 import -display "$display" -window root "$out/screen.png"
 echo "main window shown; screenshot: $out/screen.png"
-
 # The stop button "中止" (Command2) closes the window, which returns to the menu.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menubar=$(( HEIGHT - 340 ))
-xdotool mousemove --window "$window" 164 $(( menubar + 212 )) click 1
-for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program" 2>/dev/null; then echo "FAIL: still running after 中止"; kill "$program"; exit 1; fi
-[ "$(cat "$home/menu.log" 2>/dev/null)" = "@$home/ZAROZUV.ENV" ] \
-  || { echo "FAIL: menu program not started with the program's arguments"; exit 1; }
-echo "closed with 中止; the menu program was started with: $(cat "$home/menu.log")"
+click_and_back_to_menu 164 212 "中止"
+
+# "印刷開始" (Command1): with no printer on this machine the page becomes a PDF
+# file in the program folder's PDF/, written as the user; then back to the menu.
+start_program
+click_and_back_to_menu 88 212 "印刷開始"
+pdfs=$(find /var/opt/award-log-print/PDF -name '*.pdf' -user nobody -group users | wc -l)
+[ "$pdfs" -ge 1 ] || { echo "FAIL: no PDF page written by the user"; exit 1; }
+echo "printed: $pdfs PDF page(s) in $folder/PDF, owned by the user, group users"
+cp "$(find /var/opt/award-log-print/PDF -name '*.pdf' | head -1)" "$out/page.pdf"
+
 # What the program writes into its folder, a user of the group may write there.
 for dir in Log PDF data; do
   setpriv --reuid=nobody --regid=users --clear-groups touch "$folder/$dir/.write-test" \
