@@ -98,6 +98,22 @@ QString systemReason(const std::error_code& ec)
     return QString::fromLocal8Bit(ec.message());
 }
 
+// The remarks column: the field of the last checked item, in the log's order.
+QString ElogRemarksValue(const Record& r, const ElogRemarks& m)
+{
+    using namespace WorkField;
+    const std::pair<bool, int> order[] = {
+        {m.Band, Band},    {m.Mode, Mode}, {m.Qra, HisName},         {m.Qth, Qth},
+        {m.Rmk1, Remark1}, {m.Rmk2, Remark2}, {m.Jcc, Jcc}, {m.GL, GridLocator},
+        {m.kousinbangou, QsoNumber},
+    };
+    QString value;
+    for (const auto& [checked, field] : order)
+        if (checked)
+            value = r[field];
+    return value;
+}
+
 } // namespace
 
 QString ElogFilePath(const QString& programFolder)
@@ -134,21 +150,6 @@ QString NarrowText(QStringView text)
         }
     }
     return out;
-}
-
-QString ElogRemarksValue(const Record& r, const ElogRemarks& m)
-{
-    using namespace WorkField;
-    const std::pair<bool, int> order[] = {
-        {m.Band, Band},    {m.Mode, Mode}, {m.Qra, HisName},         {m.Qth, Qth},
-        {m.Rmk1, Remark1}, {m.Rmk2, Remark2}, {m.Jcc, Jcc}, {m.GL, GridLocator},
-        {m.kousinbangou, QsoNumber},
-    };
-    QString value;
-    for (const auto& [checked, field] : order)
-        if (checked)
-            value = r[field];
-    return value;
 }
 
 Module2::Module2(const QString& programFolder, const QString& ownCallsign, std::function<ElogRemarks()> remarks)

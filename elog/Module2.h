@@ -34,9 +34,6 @@ QString ElogFilePath(const QString& programFolder);
 // as base + mark) to their half-width forms; everything else unchanged.
 QString NarrowText(QStringView text);
 
-// The remarks column: the field of the last checked item in the log's order.
-QString ElogRemarksValue(const Record& record, const ElogRemarks& remarks);
-
 class Module2 {
 public:
     Module2(const QString& programFolder, const QString& ownCallsign,
