@@ -21,6 +21,10 @@ bool checked(const QCheckBox* box)
 
 bool Form1::ElogWriteRecord(const Record& record)
 {
+    // A run stops at the first failure, so a record after one belongs to a
+    // new run, which starts a new log.
+    if (module2 && module2->failed())
+        module2.reset();
     if (!module2) {
         // The remarks items stay usable during a run: read them for every record.
         module2 = std::make_shared<Module2>(programFolder, ownCallsign, [this] {
@@ -37,8 +41,6 @@ bool Form1::ElogWriteRecord(const Record& record)
             return r;
         });
     }
-    if (module2->failed())
-        return false; // told already
     if (module2->ElogWriteRecord(record))
         return true;
     platform().messageBox(module2->errorString());

@@ -134,13 +134,12 @@ TEST(ElogRun, NoSelectedRecordLeavesTheOldLogAndSaysSo)
     EXPECT_TRUE(fake.clipboard.isEmpty());
 }
 
-TEST(ElogRun, AFailureIsToldOnceAndNeverFollowedByTheExplanation)
+TEST(ElogRun, AFailureIsToldAndNeverFollowedByTheExplanation)
 {
     FakePlatform fake;
     TempFolder folder;
     folder.write(QStringLiteral("Log"), "a file, not a folder");
     Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
-    EXPECT_FALSE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
     EXPECT_FALSE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
     ModalUser user({});
     form.ElogFinish();
@@ -148,6 +147,28 @@ TEST(ElogRun, AFailureIsToldOnceAndNeverFollowedByTheExplanation)
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, T::LogFolderIsFile.arg(QDir::toNativeSeparators(folder.file("Log"))));
     EXPECT_EQ(folder.read(QStringLiteral("Log")), "a file, not a folder");
+}
+
+// The run stops at a failure and the window stays: once the user has
+// cleared the way, the next run writes a whole new log.
+TEST(ElogRun, ARunAfterAFailureStartsANewLog)
+{
+    FakePlatform fake;
+    TempFolder folder;
+    folder.write(QStringLiteral("Log"), "a file, not a folder");
+    Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
+    EXPECT_FALSE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
+    EXPECT_EQ(fake.messages.size(), 1u);
+
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Log"))));
+    EXPECT_TRUE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
+    EXPECT_TRUE(form.ElogWriteRecord(recordOf("JA1DEF", QString())));
+    ModalUser user({});
+    form.ElogFinish();
+    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(logOf(folder).endsWith("\r\n1\t\tJA1ABC  \t11 Dec.'22\t7\tCW\t\r\n"
+                                       "2\t\tJA1DEF  \t11 Dec.'22\t7\tCW\t\r\n"));
 }
 
 TEST(ElogRun, CharactersTheCodePageLacksAreToldBeforeTheExplanation)
