@@ -73,5 +73,5 @@ void Form1::ElogFinish()
     }
     Form3 form3(programFolder, this);
     form3.Form_Load();
-    form3.exec();
+    platform().showModal(form3);
 }

@@ -25,20 +25,18 @@ namespace T = ElogTexts;
 
 const QString kLog = QStringLiteral("Log/JARL.txt");
 
-// Plays the user at the next modal window: `act` looks at it, then it is
-// closed with its button (or its close box when `closeBox` is set).
-class ModalUser {
+// Plays the user at a window shown with exec(): closes it with its button,
+// or with its close box.
+class ModalCloser {
 public:
-    explicit ModalUser(std::function<void(Form3&)> act, bool closeBox = false)
+    explicit ModalCloser(bool closeBox)
     {
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, act, closeBox] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, closeBox] {
             auto* form = qobject_cast<Form3*>(QApplication::activeModalWidget());
             if (!form)
                 return;
-            ++shown;
-            if (act)
-                act(*form);
+            ++closed;
             if (closeBox)
                 form->close();
             else
@@ -46,7 +44,7 @@ public:
         });
         m_timer.start();
     }
-    int shown = 0;
+    int closed = 0;
 
 private:
     QTimer m_timer;
@@ -87,15 +85,15 @@ TEST(ElogRun, WritesTheRecordsThenExplainsWithThePathOnTheClipboard)
 
     const QString path = QDir::toNativeSeparators(folder.file(kLog));
     QByteArray fileWhenShown;
-    ModalUser user([&](Form3& f) {
+    fake.onModal = [&](QDialog& d) {
+        auto& f = dynamic_cast<Form3&>(d);
         fileWhenShown = logOf(folder);
         EXPECT_EQ(fake.clipboard, path);
         EXPECT_EQ(f.Label2->text(), path);
-        EXPECT_TRUE(f.isModal());
-    });
+    };
     form.ElogFinish();
 
-    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(fake.modalShown, QStringList{T::Form3Caption});
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join('\n').toStdString();
     EXPECT_EQ(fileWhenShown,
               QByteArray("\t\x82\x70\x82\x72\x82\x6b\x83\x4a\x81\x5b\x83\x68\x82\xcc\x83\x8a\x83\x58\x83\x67"
@@ -108,16 +106,20 @@ TEST(ElogRun, WritesTheRecordsThenExplainsWithThePathOnTheClipboard)
     EXPECT_FALSE(form.module2);
 }
 
-TEST(ElogRun, ExplanationWindowClosesWithItsCloseBoxToo)
+TEST(Form3, IsModalAndClosesWithItsButtonOrItsCloseBox)
 {
     FakePlatform fake;
     TempFolder folder;
-    Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
-    ASSERT_TRUE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
-    ModalUser user({}, /*closeBox=*/true);
-    form.ElogFinish();
-    EXPECT_EQ(user.shown, 1);
-    EXPECT_EQ(fake.clipboard, QDir::toNativeSeparators(folder.file(kLog)));
+    for (bool closeBox : {false, true}) {
+        Form3 form(folder.path());
+        form.Form_Load();
+        ModalCloser user(closeBox);
+        form.exec();
+        EXPECT_EQ(user.closed, 1);
+        EXPECT_TRUE(form.isModal());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), closeBox ? QDialog::Rejected : QDialog::Accepted);
+    }
 }
 
 TEST(ElogRun, NoSelectedRecordLeavesTheOldLogAndSaysSo)
@@ -126,9 +128,8 @@ TEST(ElogRun, NoSelectedRecordLeavesTheOldLogAndSaysSo)
     TempFolder folder;
     folder.write(kLog, "old\r\n");
     Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
-    ModalUser user({});
     form.ElogFinish();
-    EXPECT_EQ(user.shown, 0);
+    EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.messageTexts(), QStringList{T::NothingWritten});
     EXPECT_EQ(logOf(folder), "old\r\n");
     EXPECT_TRUE(fake.clipboard.isEmpty());
@@ -141,9 +142,8 @@ TEST(ElogRun, AFailureIsToldAndNeverFollowedByTheExplanation)
     folder.write(QStringLiteral("Log"), "a file, not a folder");
     Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
     EXPECT_FALSE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
-    ModalUser user({});
     form.ElogFinish();
-    EXPECT_EQ(user.shown, 0);
+    EXPECT_TRUE(fake.modalShown.isEmpty());
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, T::LogFolderIsFile.arg(QDir::toNativeSeparators(folder.file("Log"))));
     EXPECT_EQ(folder.read(QStringLiteral("Log")), "a file, not a folder");
@@ -163,9 +163,8 @@ TEST(ElogRun, ARunAfterAFailureStartsANewLog)
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Log"))));
     EXPECT_TRUE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
     EXPECT_TRUE(form.ElogWriteRecord(recordOf("JA1DEF", QString())));
-    ModalUser user({});
     form.ElogFinish();
-    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(fake.modalShown.size(), 1);
     EXPECT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(logOf(folder).endsWith("\r\n1\t\tJA1ABC  \t11 Dec.'22\t7\tCW\t\r\n"
                                        "2\t\tJA1DEF  \t11 Dec.'22\t7\tCW\t\r\n"));
@@ -180,7 +179,7 @@ TEST(ElogRun, CharactersTheCodePageLacksAreToldBeforeTheExplanation)
     form.ElogWriteRecord(recordOf("JA1ABC", "Tokyo"));
     form.ElogWriteRecord(recordOf("HL1ABC", QStringLiteral("서울")));
     int messagesWhenShown = -1;
-    ModalUser user([&](Form3&) { messagesWhenShown = int(fake.messages.size()); });
+    fake.onModal = [&](QDialog&) { messagesWhenShown = int(fake.messages.size()); };
     form.ElogFinish();
     EXPECT_EQ(messagesWhenShown, 1);
     EXPECT_EQ(fake.messageTexts(), QStringList{T::Unmappable.arg(1).arg(T::UnmappableRecord.arg(2))});
