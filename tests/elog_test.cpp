@@ -344,6 +344,7 @@ TEST(ElogFile, BlockedFolderOrFileFailsWithAReason)
          [](TempFolder& f) { return f.path(); },
          ElogTexts::LogFolderNotMade.arg(QString(), QString())},
     };
+    QStringList notRun;
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
@@ -352,7 +353,7 @@ TEST(ElogFile, BlockedFolderOrFileFailsWithAReason)
         if (!immutablePath.isEmpty()) {
             guard.emplace(immutablePath);
             if (!guard->set) {
-                ADD_FAILURE() << "cannot mark files immutable here; case not run";
+                notRun << QString::fromUtf8(c.name);
                 continue;
             }
         }
@@ -367,6 +368,9 @@ TEST(ElogFile, BlockedFolderOrFileFailsWithAReason)
         EXPECT_EQ(log.ElogFinish(), Module2::Finish::Failed);
         EXPECT_EQ(logOf(folder), oldLog);
     }
+    if (!notRun.isEmpty())
+        GTEST_SKIP() << "files cannot be made immutable here (root on ext4 needed); not run: "
+                     << notRun.join(QStringLiteral(", ")).toStdString();
 }
 
 // A full disk, made with the process's file-size limit: the write that
