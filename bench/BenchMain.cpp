@@ -5,15 +5,23 @@
 //   award-bench make DIR CONTACTS        lays out a program folder with a work file
 //   award-bench scan DIR [REPS]          start-up scan of DIR/data/Work.Txt
 //   award-bench window DIR [REPS]        process start to main window painted
+//   award-bench print DIR FORMAT [REPS]  print run to PDF, sheet drawn; FORMAT 40, 80 or B
+//   award-bench elog DIR [REPS]          electronic-log run, and the writer alone
 
 #include "app/Form1.h"
 #include "app/WorkFile.h"
 #include "bench/BenchFolder.h"
 #include "bench/BenchPlatform.h"
+#include "elog/Module2.h"
 #include "platform/Fonts.h"
+#include "platform/QtPrinter.h"
 #include "platform/RecordingPrinter.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -57,15 +65,35 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Processor time of the whole process (every thread), in ms.
+double cpuMs()
+{
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+#else
+    return 0.0;
+#endif
+}
+
+// Processor time of the runs of the last timeRuns(): on a busy machine the
+// elapsed time also holds the waits for a processor.
+std::vector<double> lastCpu;
+
 // Runs body reps times and returns the milliseconds of each run.
 std::vector<double> timeRuns(int reps, const std::function<void()>& body)
 {
     std::vector<double> ms;
+    lastCpu.clear();
     for (int i = 0; i < reps; ++i) {
         QElapsedTimer t;
+        const double cpu = cpuMs();
         t.start();
         body();
         ms.push_back(t.nsecsElapsed() / 1e6);
+        lastCpu.push_back(cpuMs() - cpu);
     }
     return ms;
 }
@@ -79,13 +107,16 @@ void report(const char* what, int contacts, int pages, const std::vector<double>
                 what, contacts, pages, m, lo, hi, ms.size(), m * 1000.0 / std::max(contacts, 1));
     if (pages > 0)
         std::printf("  %6.2f ms/page", m / pages);
+    if (!lastCpu.empty())
+        std::printf("  cpu %.2f ms", median(lastCpu));
     std::printf("  peak %.1f MiB\n", peakMiB());
     std::fflush(stdout);
 }
 
 int usage()
 {
-    std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n");
+    std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n"
+                         "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n");
     return 2;
 }
 
@@ -130,6 +161,7 @@ int runWindow(const QString& folder, int reps)
         paint.push_back((parts[2].toLongLong() - parts[1].toLongLong()) / 1e6);
     }
     const int contacts = contactsIn(folder);
+    lastCpu.clear();
     report("window shown", contacts, 0, total);
     std::printf("%-14s main() to Form1_Form_Load done: median %.2f ms; then show to first paint: median %.2f ms\n",
                 "", median(load), median(paint));
@@ -143,7 +175,7 @@ int runWindowChild(int argc, char* argv[], const QString& folder)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("award-log-print"));
     installFontSubstitutions();
-    BenchPlatform platform(std::make_unique<RecordingPrinter>());
+    BenchPlatform platform(std::make_unique<QtPrinter>(folder));
     setPlatform(&platform);
 
     Form1 form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))});
@@ -169,6 +201,111 @@ int runWindowChild(int argc, char* argv[], const QString& folder)
     const qint64 painted = nowNs();
     std::printf("%lld %lld %lld\n", (long long)entered, (long long)loaded, (long long)painted);
     return platform.messages ? 1 : 0;
+}
+
+// A main window loaded as at start-up, on the bench platform.
+struct LoadedForm {
+    explicit LoadedForm(const QString& folder)
+        : form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))})
+    {
+        loaded = form.Form1_Form_Load();
+    }
+    Form1 form;
+    bool loaded = false;
+};
+
+int pdfFilesIn(const QString& folder)
+{
+    return int(QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+}
+
+void clearPdfFolder(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        dir.remove(name);
+}
+
+int runPrint(const QString& folder, const QByteArray& format, int reps)
+{
+    auto* printer = new QtPrinter(folder);
+    printer->setDestination(QtPrinter::Destination::PdfFolder);
+    BenchPlatform platform{std::unique_ptr<PrinterObject>(printer)};
+    setPlatform(&platform);
+    LoadedForm lf(folder);
+    if (!lf.loaded)
+        return 1;
+    Form1& f = lf.form;
+    const int code = format == "80" ? Format80 : format == "B" ? FormatListB : Format40;
+    f.Option1[code]->setChecked(true);
+    f.Option1_Click(code);
+    f.Check1->setChecked(true); // the sheet is drawn
+    const int contacts = f.bandCounts[0];
+    const int pages = f.pageCount;
+
+    const QString pdf = printer->pdfFolder();
+    int files = 0;
+    const auto ms = timeRuns(reps, [&] {
+        clearPdfFolder(pdf);
+        f.Text1->setText(QStringLiteral("1"));
+        f.Text2->setText(QString::number(pages));
+        f.Command1_Click();
+        files = pdfFilesIn(pdf);
+    });
+    if (files != pages || platform.messages) {
+        std::fprintf(stderr, "print run made %d files for %d pages\n", files, pages);
+        return 1;
+    }
+    qint64 bytes = 0;
+    for (const QFileInfo& fi : QDir(pdf).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+        bytes += fi.size();
+    const QByteArray what = "print " + (format == "B" ? QByteArray("List B") : format + "st.");
+    report(what.constData(), contacts, pages, ms);
+    std::printf("%-14s %d PDF files, %.1f KiB a page\n", "", files, bytes / 1024.0 / std::max(files, 1));
+    clearPdfFolder(pdf);
+    return 0;
+}
+
+int runElog(const QString& folder, int reps)
+{
+    BenchPlatform platform(std::make_unique<RecordingPrinter>());
+    setPlatform(&platform);
+    LoadedForm lf(folder);
+    if (!lf.loaded)
+        return 1;
+    Form1& f = lf.form;
+    f.Option1[FormatElog]->setChecked(true);
+    f.Option1_Click(FormatElog);
+    const int contacts = f.bandCounts[0];
+    const QString log = ElogFilePath(folder);
+
+    // The whole run: reading the work file and writing the log.
+    const auto run = timeRuns(reps, [&] { f.Command1_Click(); });
+    if (platform.messages || !QFileInfo::exists(log)) {
+        std::fprintf(stderr, "electronic log not written\n");
+        return 1;
+    }
+    report("elog run", contacts, 0, run);
+
+    // The writer alone, on records read beforehand.
+    std::vector<Record> records;
+    {
+        QFile work(f.workFilePath);
+        work.open(QIODevice::ReadOnly);
+        RecordReader reader(&work);
+        Record r;
+        while (reader.next(r))
+            records.push_back(r);
+    }
+    const auto write = timeRuns(reps, [&] {
+        Module2 m(folder, f.ownCallsign, [] { return ElogRemarks{}; });
+        for (const Record& r : records)
+            m.ElogWriteRecord(r);
+        m.ElogFinish();
+    });
+    report("elog writer", contacts, 0, write);
+    std::printf("%-14s (the writer case holds every record in memory; its peak is the benchmark's)\n", "");
+    return 0;
 }
 
 } // namespace
@@ -202,5 +339,9 @@ int main(int argc, char* argv[])
         return runScan(folder, reps);
     if (mode == "window")
         return runWindow(folder, reps);
+    if (mode == "print" && argc > 3)
+        return runPrint(folder, argv[3], argc > 4 ? std::max(1, atoi(argv[4])) : 3);
+    if (mode == "elog")
+        return runElog(folder, reps);
     return usage();
 }

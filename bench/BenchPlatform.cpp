@@ -17,3 +17,8 @@ void BenchPlatform::endProcess()
 {
     ++ends;
 }
+
+void BenchPlatform::showModal(QDialog&)
+{
+    ++modals;
+}

@@ -11,7 +11,9 @@ public:
     void messageBox(const QString& text, const QString& title = QString()) override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
     void endProcess() override;
+    void showModal(QDialog& dialog) override;
 
     int messages = 0;
     int ends = 0;
+    int modals = 0;
 };

@@ -20,3 +20,9 @@ echo "== start-up work-file scan"
 for n in "${sizes[@]}"; do "$bench" scan "$work/f$n" 20; done
 echo "== process start to main window shown (offscreen)"
 for n in "${sizes[@]}"; do "$bench" window "$work/f$n" 10; done
+echo "== print run to PDF, sheet drawn (one file a page)"
+for format in 40 80 B; do
+  for n in "${sizes[@]}"; do "$bench" print "$work/f$n" "$format" 3; done
+done
+echo "== electronic log"
+for n in "${sizes[@]}"; do "$bench" elog "$work/f$n" 10; done
