@@ -9,9 +9,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target award-log-print
 
 demo="$root/demo"
-mkdir -p "$demo/data" "$demo/Log"
-cp build/award-log-print "$demo/"
-cp help/dizuroR4.html "$demo/"
+# The program folder as the install lays it out; then the family's side: a
+# sample work file, the environment file and a stand-in menu program.
+cmake --install build --prefix "$demo" >/dev/null
 crlf() { sed 's/$/\r/'; }
 iconv -f UTF-8 -t CP932 tools/demo/Work.utf8.txt | crlf > "$demo/data/Work.Txt"
 # The environment file is the user's: keep a saved correction across demo runs.
