@@ -25,7 +25,7 @@ home=$(mktemp -d /tmp/award-package-test.XXXXXX)
 chmod 1777 "$home"
 cleanup() {
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -f "$folder/zarozuv.exe" /var/opt/award-log-print/data/Work.Txt /var/opt/award-log-print/PDF/*.pdf
+  rm -f "$folder/zarozuv.exe" /var/opt/award-log-print/data/Work.Txt /var/opt/award-log-print/PDF/*.pdf /var/opt/award-log-print/Log/JARL.txt
   rm -rf "$home"
   apt-get remove -y award-log-print >/dev/null
   [ -z "$had_var_opt" ] || mkdir -p -m 755 /var/opt
@@ -51,9 +51,10 @@ export DISPLAY=$display
 # As the menu program starts it: one leading character, then the environment
 # file's path; from the command on the PATH, as a user who is not root.
 program=
+user=nobody
 start_program() {
   rm -f "$home/menu.log"
-  setpriv --reuid=nobody --regid=users --clear-groups --reset-env \
+  setpriv --reuid="$user" --regid=users --clear-groups --reset-env \
     env DISPLAY="$display" award-log-print "@$home/ZAROZUV.ENV" >>"$out/program.log" 2>&1 &
   program=$!
   window=
@@ -68,7 +69,7 @@ start_program() {
 }
 # Clicks a point of the client area and waits for the program to return to the menu.
 click_and_back_to_menu() {
-  xdotool mousemove --window "$window" "$1" $(( menubar + $2 )) click 1
+  [ "$2" -lt 0 ] || xdotool mousemove --window "$window" "$1" $(( menubar + $2 )) click 1
   for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$program" 2>/dev/null; then echo "FAIL: still running after $3"; kill "$program"; exit 1; fi
   [ "$(cat "$home/menu.log" 2>/dev/null)" = "@$home/ZAROZUV.ENV" ] \
@@ -90,6 +91,37 @@ pdfs=$(find /var/opt/award-log-print/PDF -name '*.pdf' -user nobody -group users
 [ "$pdfs" -ge 1 ] || { echo "FAIL: no PDF page written by the user"; exit 1; }
 echo "printed: $pdfs PDF page(s) in $folder/PDF, owned by the user, group users"
 cp "$(find /var/opt/award-log-print/PDF -name '*.pdf' | head -1)" "$out/page.pdf"
+
+# "電子ログ", then "ログ作成開始": Log/JARL.txt is written as the user and the
+# explanation window opens; its button closes it and the program returns.
+# A second user of the group then writes the log anew over the first one's.
+elog_run() {
+  start_program
+  xdotool mousemove --window "$window" 242 $(( menubar + 168 )) click 1
+  xdotool mousemove --window "$window" 88 $(( menubar + 212 )) click 1
+  explanation=
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
+      [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$w" 2>/dev/null)" = 電子ログの説明 ] && explanation=$w
+    done
+    [ -n "$explanation" ] && break
+    sleep 0.1
+  done
+  [ -n "$explanation" ] || { echo "FAIL: no explanation window after the electronic log"; exit 1; }
+  sleep 0.5
+  import -display "$display" -window root "$out/elog.png"
+  # Its button "了解" lies at the bottom right of its 516 x 394 client area.
+  xdotool mousemove --window "$explanation" 428 360 click 1
+  click_and_back_to_menu 0 -1 "電子ログ as $user" # nothing left to click: just wait
+  log=/var/opt/award-log-print/Log/JARL.txt
+  [ "$(stat -c %U:%G "$log")" = "$user:users" ] || { echo "FAIL: $log not written by $user"; exit 1; }
+  echo "electronic log: $(wc -l < "$log") lines in $folder/Log/JARL.txt, owned by $user, group users"
+}
+elog_run
+user=daemon
+elog_run
+user=nobody
+cp "$log" "$out/JARL.txt"
 
 # What the program writes into its folder, a user of the group may write there.
 for dir in Log PDF data; do
