@@ -305,10 +305,11 @@ bool QtPrinter::beginPrinter()
 
 bool QtPrinter::fontAvailable()
 {
-    if (FontName == m_checkedFont)
+    // The font database is slow to ask; the sheet and the rows alternate two fonts.
+    if (m_fontsThere.contains(FontName))
         return true;
     if (QFontDatabase::hasFamily(FontName) || QFontDatabase::hasFamily(QFont::substitute(FontName))) {
-        m_checkedFont = FontName;
+        m_fontsThere.insert(FontName);
         return true;
     }
     setError(QStringLiteral("フォント「%1」がありません（代わりの %2 もありません）")

@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QSemaphore>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
@@ -104,7 +105,7 @@ private:
     double m_fontSize = -1;
     std::optional<QFontMetricsF> m_metrics;
     QPaintDevice* m_metricsDevice = nullptr;
-    QString m_checkedFont;                   // last family found to be there
+    QSet<QString> m_fontsThere;              // families found to be installed
 
     double m_deviceDpi = 600;                // painter units per inch
     int m_drawDpi = 600;                     // DrawWidth units per inch
