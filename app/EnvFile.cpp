@@ -78,6 +78,15 @@ QByteArray contentOf(const QByteArray& line)
     return line.left(line.size() - terminatorOf(line).size());
 }
 
+std::filesystem::path nativePath(const QString& p)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(p.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(p).toStdString());
+#endif
+}
+
 bool syncToDisk(QFile& file)
 {
     if (!file.flush())
@@ -162,7 +171,10 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
         return result;
     }
     const QFileInfo info(path);
-    if (!info.isWritable()) {
+    // A file without any write permission is read-only for us too, even where
+    // the user (root) could override it: the user marked it so on purpose.
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & writeBits)) {
         result.error = QStringLiteral("環境ファイルに書き込めません（読み取り専用）\n") + QDir::toNativeSeparators(path);
         return result;
     }
@@ -200,7 +212,7 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
     QFile::setPermissions(tmpPath, info.permissions());
 
     std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(tmpPath.toStdWString()), std::filesystem::path(path.toStdWString()), ec);
+    std::filesystem::rename(nativePath(tmpPath), nativePath(path), ec);
     if (ec) {
         QFile::remove(tmpPath);
         result.error = failure + QLatin1Char('\n') + QString::fromStdString(ec.message());

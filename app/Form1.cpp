@@ -32,6 +32,7 @@ const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int kTwipsPerPixel = 15;
 constexpr int kWindowHelpContext = 100;
+constexpr int kMenuHelpContext = 200;
 const char* const kHelpContext = "helpContext";
 
 QFont designFont(const QString& family, double points)
@@ -68,6 +69,11 @@ void Form1::buildControls()
 {
     setWindowTitle(T::Caption);
     setFont(designFont(kMincho, 12));
+
+    // Frames as the design draws them: the caption sits on the top border line.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.55em; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(8010 / kTwipsPerPixel, 5100 / kTwipsPerPixel);
@@ -114,6 +120,7 @@ void Form1::buildControls()
     Combo1 = place(new QComboBox(Frame3d3), 120, 240, 1695, 315, mincho975);
     Combo1->setEditable(true);
     Combo1->lineEdit()->setReadOnly(true); // a band is chosen, never typed
+    Combo1->lineEdit()->setFont(mincho975);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setEditText(QStringLiteral("ALL"));
 
@@ -150,20 +157,22 @@ void Form1::buildControls()
     kankakuset = option_x->addAction(T::MenuNarrow);
     kankakuset->setCheckable(true);
     kankakuset->setChecked(false);
+    option_x->installEventFilter(this);
 
-    // Help context numbers of the controls that have a page of their own.
-    Frame1->setProperty(kHelpContext, 110);
-    Frame5->setProperty(kHelpContext, 120);
-    Option1[FormatListB]->setProperty(kHelpContext, 120);
+    // Help context numbers of the controls that have a page of their own;
+    // the rest get the window's page at start-up.
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
+        w->setProperty(kHelpContext, 110);
+    for (int i : {Format80, Format40, FormatListB})
+        Option1[i]->setProperty(kHelpContext, 120);
     Option1[FormatElog]->setProperty(kHelpContext, 130);
-    Frame2->setProperty(kHelpContext, 110);
-    Frame3->setProperty(kHelpContext, 110);
     Command1->setProperty(kHelpContext, 140);
     Command2->setProperty(kHelpContext, 140);
-    Frame3d3->setProperty(kHelpContext, 150);
+    Combo1->setProperty(kHelpContext, 150);
     Check1->setProperty(kHelpContext, 160);
     Check3d1->setProperty(kHelpContext, 160);
-    Frame4->setProperty(kHelpContext, 170);
+    for (QCheckBox* b : {Band, Mode, Qra, Qth, Rmk1, Rmk2, Jcc, GL, kousinbangou})
+        b->setProperty(kHelpContext, 170);
 
     connect(option1Group, &QButtonGroup::idClicked, this, [this](int id) { Option1_Click(id); });
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
@@ -409,6 +418,12 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // F1 while the Option menu is open explains the menu.
+    if (watched == option_x && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        platform().showHelp(helpFilePath, kMenuHelpContext);
+        return true;
+    }
     // Enter in a page box moves on, as Tab does.
     if ((watched == Text1 || watched == Text2) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

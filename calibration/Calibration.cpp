@@ -1,9 +1,63 @@
+#include "app/EnvFile.h"
 #include "app/Form1.h"
+#include "app/Form1Texts.h"
+#include "app/Module11.h"
+#include "calibration/Form2.h"
+#include "calibration/Form2Texts.h"
+#include "calibration/PositionTestPage.h"
+#include "platform/Platform.h"
+#include "platform/PrinterObject.h"
 
 void Form1::p_p_Click()
 {
+    if (!form2) {
+        form2 = new Form2(this);
+        form2->Form_Load();
+    }
+    form2->show();
+    form2->raise();
+    form2->activateWindow();
+    hide();
 }
 
 void Form1::psition_set_Click()
 {
+    namespace T = PositionTestTexts;
+    Platform& p = platform();
+    const QString path = commandLine.mid(1);
+
+    ResetPrinter();
+    if (!FileExists(path)) {
+        p.messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleVizer);
+        returnToMenu();
+        return;
+    }
+
+    EnvValues env;
+    env.verticalCorrection = verticalCorrection;
+    env.horizontalCorrection = horizontalCorrection;
+    const EnvReadResult read = ReadEnvCorrections(path, env);
+    verticalCorrection = env.verticalCorrection;
+    horizontalCorrection = env.horizontalCorrection;
+    if (!read.opened) {
+        p.messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleVizer);
+        returnToMenu();
+        return;
+    }
+    // A mark placed with some other value than the file holds would mislead
+    // the measurement the page is printed for.
+    if (!read.badEntry.isEmpty()) {
+        p.messageBox(T::BadCorrection.arg(read.badEntry, path), Form1Texts::TitleVizer);
+        return;
+    }
+
+    PrinterObject& printer = p.printer();
+    printer.clearError(); // a new job; an old failure has been reported by its own print
+    DrawPositionTestPage(printer, verticalCorrection, horizontalCorrection);
+    printer.EndDoc();
+    if (printer.failed()) {
+        p.messageBox(T::PrintFailed.arg(printer.errorString()), Form1Texts::TitleVizer);
+        printer.clearError();
+    }
+    ResetPrinter();
 }

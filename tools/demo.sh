@@ -5,13 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 bash tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAWARD_BUILD_TESTS=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target award-log-print
 
 demo="$root/demo"
 mkdir -p "$demo/data" "$demo/Log"
 cp build/award-log-print "$demo/"
-[ -f help/dizuroR4.html ] && cp help/dizuroR4.html "$demo/"
+cp help/dizuroR4.html "$demo/"
 crlf() { sed 's/$/\r/'; }
 iconv -f UTF-8 -t CP932 tools/demo/Work.utf8.txt | crlf > "$demo/data/Work.Txt"
 # The environment file is the user's: keep a saved correction across demo runs.

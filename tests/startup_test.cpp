@@ -1,0 +1,229 @@
+#include "app/Form1.h"
+#include "app/Module11.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kVizer = QStringLiteral("VIZER");
+
+struct ProgramFolder {
+    TempFolder dir;
+    ProgramFolder(bool withWorkFile = true, bool withMenu = true)
+    {
+        dir.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,1.5"), QStringLiteral("#92,-0.5")});
+        if (withWorkFile) {
+            Contact c;
+            c.callsign = QStringLiteral("JA1ABC");
+            dir.writeLines(QStringLiteral("data/Work.Txt"), {workLine(c)});
+        }
+        if (withMenu)
+            dir.addMenuProgram();
+    }
+    QString env() const { return dir.file(QStringLiteral("ZAROZUV.ENV")); }
+};
+} // namespace
+
+TEST(Startup, ReadsSettingsAndShowsTheWindow)
+{
+    FakePlatform fake;
+    ProgramFolder folder;
+    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    ASSERT_TRUE(form.Form1_Form_Load());
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ｱﾜｰﾄﾞログの印刷 (A4)  Ver4.6 a"));
+    EXPECT_EQ(form.envFilePath, folder.env());
+    EXPECT_EQ(form.ownCallsign, QStringLiteral("JA1XYZ"));
+    EXPECT_FLOAT_EQ(form.verticalCorrection, 1.5f);
+    EXPECT_FLOAT_EQ(form.horizontalCorrection, -0.5f);
+    EXPECT_EQ(form.workFilePath, QDir(folder.dir.path()).filePath(QStringLiteral("data/Work.Txt")));
+    EXPECT_EQ(form.helpFilePath, QDir(folder.dir.path()).filePath(QStringLiteral("dizuroR4.html")));
+    EXPECT_EQ(fake.endProcessCalls, 0);
+    EXPECT_EQ(form.centralWidget()->size(), QSize(534, 340));
+}
+
+TEST(Startup, CommandLineFirstCharacterIsDroppedWhateverItIs)
+{
+    ProgramFolder folder;
+    for (const QString& lead : {QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("x"), QStringLiteral("-")}) {
+        FakePlatform fake;
+        Form1 form(folder.dir.path(), {lead + folder.env()});
+        EXPECT_TRUE(form.Form1_Form_Load()) << lead.toStdString();
+        EXPECT_EQ(form.envFilePath, folder.env());
+    }
+}
+
+TEST(Startup, ArgumentsAreJoinedBySingleBlanks)
+{
+    TempFolder dir;
+    dir.addMenuProgram();
+    dir.writeLines(QStringLiteral("my env.ENV"), {QStringLiteral("#90,JA1XYZ")});
+    FakePlatform fake;
+    const QString path = dir.file(QStringLiteral("my env.ENV"));
+    const int blank = path.lastIndexOf(QLatin1Char(' '));
+    Form1 form(dir.path(), {QLatin1Char('@') + path.left(blank), path.mid(blank + 1)});
+    form.Form1_Form_Load();
+    EXPECT_EQ(form.envFilePath, path);
+}
+
+TEST(Startup, TooShortCommandLineIsRefused)
+{
+    ProgramFolder folder;
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("@")}}) {
+        FakePlatform fake;
+        Form1 form(folder.dir.path(), args);
+        EXPECT_FALSE(form.Form1_Form_Load());
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, QStringLiteral("環境変数がない為実行できません"));
+        EXPECT_EQ(fake.messages[0].title, kVizer);
+        ASSERT_EQ(fake.started.size(), 1u);
+        EXPECT_EQ(fake.started[0].arguments, args);
+        EXPECT_EQ(fake.endProcessCalls, 1);
+    }
+}
+
+TEST(Startup, TwoCharactersGiveAOneCharacterPath)
+{
+    ProgramFolder folder;
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {QStringLiteral("@Z")});
+    EXPECT_FALSE(form.Form1_Form_Load()); // no file "Z" here
+    EXPECT_EQ(form.envFilePath, QStringLiteral("Z"));
+}
+
+TEST(Startup, MissingEnvironmentFileShowsTwoMessagesThenReturnsToTheMenu)
+{
+    ProgramFolder folder;
+    FakePlatform fake;
+    const QString missing = folder.dir.file(QStringLiteral("NONE.ENV"));
+    Form1 form(folder.dir.path(), {QLatin1Char('#') + missing});
+    EXPECT_FALSE(form.Form1_Form_Load());
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].text, QStringLiteral("環境ﾌｧｲﾙが見当たりません"));
+    EXPECT_EQ(fake.messages[0].title, kVizer);
+    EXPECT_EQ(fake.messages[1].text, missing);
+    EXPECT_EQ(fake.messages[1].title, kApplicationTitle);
+    EXPECT_EQ(fake.started.size(), 1u);
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST(Startup, EnvironmentPathThatIsAFolderCountsAsMissing)
+{
+    ProgramFolder folder;
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.dir.path()});
+    EXPECT_FALSE(form.Form1_Form_Load());
+    EXPECT_EQ(fake.messages.size(), 2u);
+}
+
+TEST(Startup, MissingWorkFileIsReportedAndTheWindowOpensEmpty)
+{
+    ProgramFolder folder(false);
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    EXPECT_TRUE(form.Form1_Form_Load());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, QDir::toNativeSeparators(form.workFilePath)
+                                         + QStringLiteral(" ファイルが見つかりません\nエラー番号  01 です"));
+    EXPECT_EQ(fake.messages[0].title, kApplicationTitle);
+    EXPECT_EQ(fake.endProcessCalls, 0);
+    EXPECT_EQ(form.Text2->text(), QStringLiteral("0"));
+    EXPECT_FALSE(form.Frame3d3->isEnabled());
+}
+
+TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
+{
+    ProgramFolder folder(false);
+    Contact c;
+    c.callsign = QStringLiteral("JA1ABC");
+    folder.dir.writeLines(QStringLiteral("data/Work.Txt"), {workLine(c), QStringLiteral("\"short\",\"line\""), workLine(c)});
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    EXPECT_TRUE(form.Form1_Form_Load());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("2 行目"))) << fake.messages[0].text.toStdString();
+    EXPECT_EQ(form.bandCounts[0], 3);
+}
+
+TEST(ReturnToMenu, StartsTheMenuWithTheSameArgumentsAndEnds)
+{
+    TempFolder dir;
+    const QString menu = dir.addMenuProgram();
+    FakePlatform fake;
+    const QStringList args{QStringLiteral("@C:\\A B\\ZAROZUV.ENV"), QStringLiteral("x y")};
+    ReturnToMenu(dir.path(), args);
+    EXPECT_EQ(fake.helpClosed, 1);
+    ASSERT_EQ(fake.started.size(), 1u);
+    EXPECT_EQ(fake.started[0].program, menu);
+    EXPECT_EQ(fake.started[0].arguments, args);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST(ReturnToMenu, MissingOrUnstartableMenuProgramIsReported)
+{
+    TempFolder dir;
+    {
+        FakePlatform fake;
+        ReturnToMenu(dir.path(), {});
+        EXPECT_TRUE(fake.started.empty());
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, QStringLiteral("メニュープログラムに戻ることができません"));
+        EXPECT_EQ(fake.endProcessCalls, 1);
+    }
+    dir.addMenuProgram();
+    {
+        FakePlatform fake;
+        fake.startSucceeds = false;
+        ReturnToMenu(dir.path(), {});
+        EXPECT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.endProcessCalls, 1);
+    }
+}
+
+TEST(Module11, MenuPathHasNoDoubledSeparatorAndFoldersAreNotFiles)
+{
+    EXPECT_EQ(MenuProgramPath(QStringLiteral("/")), QStringLiteral("/zarozuv.exe"));
+    EXPECT_EQ(MenuProgramPath(QStringLiteral("/opt/vizer/")), QStringLiteral("/opt/vizer/zarozuv.exe"));
+    EXPECT_EQ(MenuProgramPath(QStringLiteral("/opt/vizer")), QStringLiteral("/opt/vizer/zarozuv.exe"));
+    TempFolder dir;
+    EXPECT_FALSE(FileExists(dir.path()));
+    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_TRUE(FileExists(dir.addMenuProgram()));
+}
+
+TEST(QueryUnload, IdleCloseReturnsToTheMenuWithoutAMessage)
+{
+    ProgramFolder folder;
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    ASSERT_TRUE(form.Form1_Form_Load());
+    form.show();
+    form.Command2->click();
+    EXPECT_TRUE(fake.messages.empty());
+    ASSERT_EQ(fake.started.size(), 1u);
+    EXPECT_EQ(fake.started[0].arguments, QStringList{QLatin1Char('@') + folder.env()});
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST(QueryUnload, CloseDuringARunWarnsOnceStopsAndReturns)
+{
+    ProgramFolder folder;
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    ASSERT_TRUE(form.Form1_Form_Load());
+    form.show();
+    form.Command1->setEnabled(false); // a run is going on
+    form.close();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, QStringLiteral("何かおかしなことになった  変な停止の仕方"));
+    EXPECT_TRUE(form.stopRequested);
+    EXPECT_EQ(fake.started.size(), 1u);
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
