@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 namespace {
 constexpr const char* kCodePage = "windows-31j";
@@ -22,11 +23,16 @@ QString fromAnsi(QByteArrayView bytes, bool* ok)
             *ok = true;
         return QString::fromLatin1(bytes);
     }
-    static QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    decoder.resetState();
-    QString text = decoder.decode(bytes);
+    // resetState() leaves the error flag of an ICU converter set (Qt 6.4), so after
+    // a failure every later text would count as failed too: start afresh then. In
+    // place, not by assignment: the converter keeps the address of its state.
+    static std::optional<QStringDecoder> decoder;
+    if (!decoder || decoder->hasError())
+        decoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
+    decoder->resetState();
+    QString text = decoder->decode(bytes);
     if (ok)
-        *ok = !decoder.hasError();
+        *ok = !decoder->hasError();
     return text;
 }
 
@@ -43,10 +49,12 @@ QByteArray toAnsi(QStringView text, bool* ok)
             *ok = true;
         return text.toLatin1();
     }
-    static QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    encoder.resetState();
-    QByteArray bytes = encoder.encode(text);
+    static std::optional<QStringEncoder> encoder; // afresh after a failure, as above
+    if (!encoder || encoder->hasError())
+        encoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
+    encoder->resetState();
+    QByteArray bytes = encoder->encode(text);
     if (ok)
-        *ok = !encoder.hasError();
+        *ok = !encoder->hasError();
     return bytes;
 }
