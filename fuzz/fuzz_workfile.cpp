@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 #include <vector>
 
 namespace {
@@ -69,6 +70,14 @@ QByteArray leftTrimmedBlanks(QByteArray b)
     return b.mid(i);
 }
 
+// Whether the bytes are sound code page 932, asked of a converter of its own.
+bool decodes(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes); // decode() is lazy: convert it
+    return !decoder.hasError();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -90,26 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(scan.bandCounts[0] == int(records.size()));
     // The scan decodes only band and mode (it has to be fast), so it sees
     // unreadable bytes only there; the rest of the damage it sees the same.
-    RecordDamage seenByScan;
-    for (const Read& r : records) {
-        if (r.record[WorkField::Band].contains(QChar::ReplacementCharacter)
-            || r.record[WorkField::Mode].contains(QChar::ReplacementCharacter)) {
-            ++seenByScan.invalidBytes;
-            if (!seenByScan.firstDamagedLine)
-                seenByScan.firstDamagedLine = r.line;
-        }
-    }
     FUZZ_CHECK(scan.damage.shortRecords == damage.shortRecords);
     FUZZ_CHECK(scan.damage.longRecords == damage.longRecords);
-    FUZZ_CHECK(scan.damage.invalidBytes == seenByScan.invalidBytes);
     FUZZ_CHECK(scan.damage.invalidBytes <= damage.invalidBytes);
     FUZZ_CHECK(scan.damage.any() == (scan.damage.firstDamagedLine > 0));
     FUZZ_CHECK(!scan.damage.any() || scan.damage.firstDamagedLine >= damage.firstDamagedLine);
-    if (damage.invalidBytes == seenByScan.invalidBytes)
+    if (damage.invalidBytes == 0)
         FUZZ_CHECK(sameDamage(scan.damage, damage));
-    FUZZ_CHECK(damage.shortRecords + damage.longRecords <= int(records.size()));
-    FUZZ_CHECK(damage.invalidBytes <= int(records.size()));
-    FUZZ_CHECK(damage.any() == (damage.firstDamagedLine > 0));
 
     // The band table as the print run's records give it.
     std::array<QString, kBandSlots + 1> names;
@@ -162,7 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // fields are the comma-separated parts with leading blanks dropped.
     if (!input.contains('"')) {
         size_t next = 0;
-        int shortRecords = 0, longRecords = 0;
+        int shortRecords = 0, longRecords = 0, invalid = 0, invalidBandMode = 0;
+        int firstDamaged = 0, firstDamagedBandMode = 0;
         const QList<QByteArray> lines = physicalLines(input);
         for (qsizetype n = 0; n < lines.size(); ++n) {
             if (leftTrimmedBlanks(lines[n]).isEmpty())
@@ -171,15 +168,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const Read& r = records[next++];
             FUZZ_CHECK(r.line == n + 1);
             const QList<QByteArray> fields = lines[n].split(',');
+            const bool shortOrLong = fields.size() != 20;
             shortRecords += fields.size() < 20;
             longRecords += fields.size() > 20;
+            bool unreadable = false, unreadableBandMode = false;
             for (int f = 1; f <= 20; ++f) {
                 const QByteArray raw = f <= fields.size() ? leftTrimmedBlanks(fields[f - 1]) : QByteArray();
                 FUZZ_CHECK(r.record[f] == fromAnsi(raw));
+                const bool bad = !decodes(raw);
+                unreadable |= bad;
+                unreadableBandMode |= bad && (f == WorkField::Band || f == WorkField::Mode);
             }
+            invalid += unreadable;
+            invalidBandMode += unreadableBandMode;
+            if (!firstDamaged && (shortOrLong || unreadable))
+                firstDamaged = r.line;
+            if (!firstDamagedBandMode && (shortOrLong || unreadableBandMode))
+                firstDamagedBandMode = r.line;
         }
         FUZZ_CHECK(next == records.size());
         FUZZ_CHECK(damage.shortRecords == shortRecords && damage.longRecords == longRecords);
+        FUZZ_CHECK(damage.invalidBytes == invalid && damage.firstDamagedLine == firstDamaged);
+        FUZZ_CHECK(scan.damage.invalidBytes == invalidBandMode && scan.damage.firstDamagedLine == firstDamagedBandMode);
     }
     return 0;
 }
