@@ -1,12 +1,14 @@
 // The environment-file readers and the rewrite, on real files in a private
 // folder. The input is the file; its last two bytes (when there are two) choose
 // the new correction texts and the surroundings: a stale temporary copy, a
-// folder in the temporary copy's place, the file reached through a link.
+// folder in the temporary copy's place, the file reached through a link, a
+// read-only file.
 //
 // Properties: the line reader sees what a plain line split sees; the two field
 // readers agree; the rewrite changes exactly the "#91,"/"#92," lines into
 // "#91,"+V / "#92,"+H, keeps every other byte and the order, leaves no
-// temporary file, and writing back the texts it read changes nothing.
+// temporary file, and writing back the texts it read changes nothing; where it
+// must refuse, the file stays as it was.
 
 #include "FuzzSupport.h"
 #include "app/EnvFile.h"
@@ -169,6 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString h = pick(hIndex & 0x0f, texts.horizontal);
     const bool staleCopy = flags & 0x10;
     const bool folderInTheWay = flags & 0x20;
+    const bool readOnly = flags & 0x80;
+    if (readOnly)
+        FUZZ_CHECK(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     if (folderInTheWay)
         FUZZ_CHECK(QDir().mkdir(tmp));
     else if (staleCopy)
@@ -187,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(QFileInfo(path).isSymLink());
 
     const QByteArray now = readFile(file);
-    if (folderInTheWay) {
+    if (folderInTheWay || readOnly) {
         FUZZ_CHECK(!result.ok && !result.error.isEmpty());
         FUZZ_CHECK(now == old);
         return 0;
