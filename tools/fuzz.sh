@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-5}
 build=${AWARD_FUZZ_BUILD_DIR:-build-fuzz}
 
-cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAWARD_SANITIZE=ON -DAWARD_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 

@@ -14,7 +14,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=
 
 # One clang tree serves the sanitized suite and the fuzz targets, so the code
 # is compiled once for both.
-cmake -S . -B build-asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAWARD_BUILD_TESTS=ON -DAWARD_SANITIZE=ON -DAWARD_FUZZ=ON
 cmake --build build-asan -j"$jobs"
 # Qt from Debian is not instrumented: ASan checks the accesses our code makes.
