@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 #include "platform/Fonts.h"
 #include "platform/QtPlatform.h"
-#include "platform/RecordingPrinter.h"
+#include "platform/QtPrinter.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("award-log-print"));
     installFontSubstitutions();
 
-    QtPlatform qtPlatform(std::make_unique<RecordingPrinter>());
+    QtPlatform qtPlatform(std::make_unique<QtPrinter>(QCoreApplication::applicationDirPath()));
     setPlatform(&qtPlatform);
 
     // The program folder is where the executable lies, never the command line.

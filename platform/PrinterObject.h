@@ -36,6 +36,10 @@ public:
     // Ends the open document (one job, or one file). Without one it does nothing.
     bool EndDoc();
 
+    // Waits until every ended document has reached its printer or file; a
+    // failure found on the way shows in failed(). Before the process ends.
+    virtual bool flush() { return !failed(); }
+
     bool documentOpen() const { return m_documentOpen; }
     bool failed() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }

@@ -43,6 +43,9 @@ void QtPlatform::endProcess()
 {
     // At once: no further window events, no destructors of half-finished work.
     // What was written through C stdio is flushed; our own files flush as they write.
+    // Pages handed to the printer must not be lost with the process.
+    if (m_printer)
+        m_printer->flush();
     std::fflush(nullptr);
     std::_Exit(0);
 }

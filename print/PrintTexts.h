@@ -1,0 +1,12 @@
+#pragma once
+// Texts of the print run that users see.
+
+#include <QString>
+
+namespace PrintTexts {
+inline const QString BadCorrection =
+    QStringLiteral("環境ﾌｧｲﾙの印刷位置の補正値が読めません: %1\n"
+                   "「印刷位置の変更処理」で正しい値を保存してから印刷してください");
+inline const QString PrintFailed = QStringLiteral("印刷できませんでした。\n%1\n%2 ページ目の印刷で中止しました。");
+inline const QString WorkFileUnreadable = QStringLiteral("ワークファイルを最後まで読めませんでした。\n%1");
+} // namespace PrintTexts

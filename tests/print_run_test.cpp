@@ -1,0 +1,385 @@
+#include "app/Form1.h"
+#include "app/Form1Texts.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Mark = RecordingPrinter::Mark;
+
+QStringList contacts(int n, const QStringList& bands = {QStringLiteral("7")})
+{
+    QStringList lines;
+    for (int i = 1; i <= n; ++i) {
+        Contact c;
+        c.callsign = QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0'));
+        c.band = bands[(i - 1) % bands.size()];
+        c.jcc = QStringLiteral("1001");
+        c.remark1 = QStringLiteral("R1");
+        lines << workLine(c);
+    }
+    return lines;
+}
+
+QStringList envLines(const QString& vertical = QStringLiteral("0"), const QString& horizontal = QStringLiteral("0"))
+{
+    return {QStringLiteral("[ZAROZUV]"), QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,") + vertical,
+            QStringLiteral("#92,") + horizontal};
+}
+
+class PrintRunTest : public ::testing::Test {
+protected:
+    void load(const QStringList& work, const QStringList& env = envLines())
+    {
+        envPath = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), env);
+        folder.writeLines(QStringLiteral("data/Work.Txt"), work);
+        folder.addMenuProgram();
+        form = std::make_unique<Form1>(folder.path(), QStringList{QStringLiteral("@") + envPath});
+        ASSERT_TRUE(form->Form1_Form_Load());
+        fake.messages.clear();
+    }
+
+    void choose(FormatCode format)
+    {
+        form->Option1[format]->setChecked(true);
+        form->Option1_Click(format);
+    }
+
+    void pages(const QString& start, const QString& end)
+    {
+        form->Text1->setText(start);
+        form->Text2->setText(end);
+    }
+
+    // Callsigns of the rows, by document.
+    std::vector<QStringList> rowsByDocument() const
+    {
+        std::vector<QStringList> docs(fake.recorder.documentsBegun);
+        for (const Mark& m : fake.recorder.texts())
+            if (m.text.startsWith(QLatin1Char('Q')))
+                docs[m.document - 1] << m.text;
+        return docs;
+    }
+
+    static QStringList callsigns(int first, int last)
+    {
+        QStringList out;
+        for (int i = first; i <= last; ++i)
+            out << QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0'));
+        return out;
+    }
+
+    const Mark* text(const QString& t, int document = 0) const
+    {
+        for (const Mark& m : fake.recorder.marks)
+            if (m.kind == Mark::Text && m.text == t && (document == 0 || m.document == document))
+                return &m;
+        return nullptr;
+    }
+
+    FakePlatform fake;
+    TempFolder folder;
+    QString envPath;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace
+
+TEST_F(PrintRunTest, TwoRemarksItemsAreRefusedBeforeAnythingHappens)
+{
+    load(contacts(3));
+    for (FormatCode format : {Format40, FormatElog}) {
+        choose(format);
+        form->Qth->setChecked(true);
+        form->Rmk1->setChecked(true);
+        form->Command1_Click();
+        EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::RemarksTooMany});
+        EXPECT_TRUE(form->Command1->isEnabled());
+        EXPECT_EQ(fake.recorder.documentsBegun, 0);
+        EXPECT_EQ(fake.endProcessCalls, 0);
+        fake.messages.clear();
+    }
+}
+
+TEST_F(PrintRunTest, OneRemarksItemPrintsItInEveryRow)
+{
+    load(contacts(2));
+    form->Rmk1->setChecked(true);
+    form->Command1_Click();
+    EXPECT_TRUE(fake.messages.empty());
+    int remarks = 0;
+    for (const Mark& m : fake.recorder.texts())
+        remarks += m.text == QStringLiteral(" R1");
+    EXPECT_EQ(remarks, 2);
+}
+
+TEST_F(PrintRunTest, FortyOneContactsMakeTwoDocuments)
+{
+    load(contacts(41));
+    form->Command1_Click();
+    const auto docs = rowsByDocument();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs[0], callsigns(1, 40));
+    EXPECT_EQ(docs[1], callsigns(41, 41));
+    EXPECT_EQ(fake.recorder.documentsEnded, 2);
+    EXPECT_FALSE(fake.recorder.documentOpen());
+    // The page texts of each document: its own number and the page count.
+    EXPECT_NE(text(QStringLiteral(" 1"), 1), nullptr);
+    EXPECT_NE(text(QStringLiteral(" 2"), 2), nullptr);
+    EXPECT_NE(text(QStringLiteral("JA1XYZ"), 2), nullptr);
+    EXPECT_EQ(fake.endProcessCalls, 1);
+    ASSERT_EQ(fake.started.size(), 1u);
+    EXPECT_EQ(fake.started[0].arguments, QStringList{QStringLiteral("@") + envPath});
+    EXPECT_TRUE(form->Command1->isEnabled());
+}
+
+TEST_F(PrintRunTest, PagesOfEightyAndOneHundredSixty)
+{
+    struct Case {
+        FormatCode format;
+        int contacts;
+        std::vector<int> rowsPerDocument;
+    } cases[] = {{Format80, 161, {80, 80, 1}}, {FormatListB, 321, {160, 160, 1}}};
+    for (const Case& c : cases) {
+        fake.recorder.reset();
+        load(contacts(c.contacts));
+        choose(c.format);
+        form->Command1_Click();
+        const auto docs = rowsByDocument();
+        ASSERT_EQ(docs.size(), c.rowsPerDocument.size());
+        for (size_t i = 0; i < docs.size(); ++i)
+            EXPECT_EQ(docs[i].size(), c.rowsPerDocument[i]);
+        EXPECT_EQ(fake.recorder.documentsEnded, int(c.rowsPerDocument.size()));
+    }
+}
+
+TEST_F(PrintRunTest, PageRange)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        int contacts;
+        int firstPrinted, lastPrinted; // 0 = nothing
+        int documents;
+        const char* lastPage;          // Panel3d3 at the end
+    } cases[] = {
+        {"2", "3", 200, 41, 120, 2, "4"},   // ends at contact 121
+        {" 2", "3 ", 200, 41, 120, 2, "4"}, // blanks ignored
+        {"2ページ", "3x", 200, 41, 120, 2, "4"},
+        {"3", "2", 200, 0, 0, 0, "3"},      // ends at the first contact of page 3
+        {"5", "9", 100, 0, 0, 0, "3"},      // start beyond the file: ends at its end
+        {"1", "", 100, 0, 0, 0, "1"},       // empty end page: the first contact passes it
+        {"1", "0", 100, 0, 0, 0, "1"},
+        {"", "1", 50, 1, 40, 1, "2"},       // empty start page reads as 0
+        {"1", "9", 85, 1, 85, 3, "3"},
+    };
+    for (const Case& c : cases) {
+        fake.recorder.reset();
+        fake.started.clear();
+        fake.endProcessCalls = 0;
+        load(contacts(c.contacts));
+        pages(QString::fromUtf8(c.start), QString::fromUtf8(c.end));
+        form->Command1_Click();
+        QStringList printed;
+        for (const QStringList& d : rowsByDocument())
+            printed << d;
+        EXPECT_EQ(printed, c.firstPrinted ? callsigns(c.firstPrinted, c.lastPrinted) : QStringList())
+            << c.start << "-" << c.end;
+        EXPECT_EQ(fake.recorder.documentsEnded, c.documents) << c.start << "-" << c.end;
+        EXPECT_EQ(form->Panel3d3->text(), QString::fromLatin1(c.lastPage)) << c.start << "-" << c.end;
+        EXPECT_EQ(fake.endProcessCalls, 1);
+    }
+}
+
+TEST_F(PrintRunTest, BandFilterKeepsOnlyTheChosenBand)
+{
+    load(contacts(6, {QStringLiteral("7"), QStringLiteral("14")}));
+    const int seven = form->Combo1->findText(QStringLiteral("7"));
+    ASSERT_GT(seven, 0);
+    form->Combo1->setCurrentIndex(seven);
+    form->Combo1_Click();
+    ASSERT_EQ(form->bandFilter, QStringLiteral("7"));
+    form->Command1_Click();
+    const auto docs = rowsByDocument();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0], (QStringList{QStringLiteral("Q0001"), QStringLiteral("Q0003"), QStringLiteral("Q0005")}));
+    // Kept contacts take consecutive rows.
+    EXPECT_NEAR(text(QStringLiteral("Q0003"))->y, 44.5 + 5.25, 1e-4);
+
+    fake.recorder.reset();
+    load(contacts(6, {QStringLiteral("7"), QStringLiteral("14")}));
+    form->Command1_Click(); // ALL
+    EXPECT_EQ(rowsByDocument().at(0), callsigns(1, 6));
+}
+
+TEST_F(PrintRunTest, CorrectionsAndPitchAreTakenWhenTheRunStarts)
+{
+    load(contacts(40));
+    // Saved by the position dialog after start-up.
+    folder.writeLines(QStringLiteral("ZAROZUV.ENV"), envLines(QStringLiteral("1.5"), QStringLiteral("-0.5")));
+    form->kankakuset->setChecked(true);
+    form->Command1_Click();
+    EXPECT_FLOAT_EQ(form->rowPitch, 5.1f);
+    const Mark* last = text(QStringLiteral("Q0040"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->y, 243.4 + 1.5, 1e-4);
+    EXPECT_NEAR(last->x, 18 + 28 - 0.5, 1e-4);
+    EXPECT_NEAR(text(QStringLiteral("Printed by VIZER"))->y, 254 + 1.5, 1e-4);
+}
+
+TEST_F(PrintRunTest, UnreadableCorrectionStopsBeforePrinting)
+{
+    load(contacts(3));
+    folder.writeLines(QStringLiteral("ZAROZUV.ENV"), envLines(QStringLiteral("abc")));
+    form->Command1_Click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("#91")));
+    EXPECT_EQ(fake.messages[0].title, Form1Texts::TitleRavo);
+    EXPECT_EQ(fake.recorder.documentsBegun, 0);
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_EQ(fake.endProcessCalls, 0);
+}
+
+TEST_F(PrintRunTest, MissingEnvironmentFileReturnsToTheMenu)
+{
+    load(contacts(3));
+    QFile::remove(envPath);
+    form->Command1_Click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, Form1Texts::EnvFileMissing);
+    EXPECT_EQ(fake.messages[0].title, Form1Texts::TitleRavo);
+    EXPECT_EQ(fake.recorder.documentsBegun, 0);
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST_F(PrintRunTest, MissingWorkFileIsReportedAndNeverRead)
+{
+    for (FormatCode format : {Format40, FormatElog}) {
+        fake.endProcessCalls = 0;
+        load(contacts(3));
+        choose(format);
+        const QString work = form->workFilePath;
+        ASSERT_TRUE(QFile::remove(work));
+        form->Command1_Click();
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text,
+                  QStringLiteral("エラー番号 04番 ファイルが見つからない \n") + QDir::toNativeSeparators(work));
+        EXPECT_EQ(fake.recorder.documentsBegun, 0);
+        EXPECT_EQ(fake.endProcessCalls, 1);
+    }
+}
+
+TEST_F(PrintRunTest, EmptyWorkFileEndsWithoutAPage)
+{
+    load({});
+    form->Command1_Click();
+    EXPECT_EQ(fake.recorder.documentsBegun, 0);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST_F(PrintRunTest, ShortLastRecordPrintsWhatItHas)
+{
+    QStringList work = contacts(2);
+    work << QStringLiteral("\"3\",\"\",\"\",\"2001\",\"\",\"7\",\"SSB\"");
+    load(work);
+    form->Command1_Click();
+    EXPECT_EQ(fake.recorder.documentsEnded, 1);
+    const Mark* band = nullptr;
+    const auto texts = fake.recorder.texts();
+    for (const Mark& m : texts) {
+        EXPECT_FALSE(m.text.contains(QLatin1Char('"'))) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains(QChar(0xFFFD))) << m.text.toStdString();
+        if (m.text == QStringLiteral("SSB"))
+            band = &m;
+    }
+    ASSERT_NE(band, nullptr);
+    EXPECT_NEAR(band->y, 44.5 + 2 * 5.25, 1e-4) << "third row";
+    EXPECT_NE(text(QStringLiteral("2001")), nullptr);
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST_F(PrintRunTest, ElectronicLogPrintsNothing)
+{
+    load(contacts(45));
+    choose(FormatElog);
+    form->Command1_Click();
+    EXPECT_EQ(fake.recorder.documentsBegun, 0);
+    EXPECT_EQ(form->Panel3d3->text(), Form1Texts::Panel3d3);
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST_F(PrintRunTest, StopEndsTheRunWithoutFurtherOutput)
+{
+    load(contacts(200));
+    bool stopped = false;
+    fake.onDoEvents = [&] {
+        EXPECT_FALSE(form->Command1->isEnabled());
+        EXPECT_FALSE(form->test_keisen->isEnabled()) << "no test print in the middle of a page";
+        if (fake.recorder.documentsEnded == 1 && !stopped) {
+            stopped = true;
+            form->Command2_Click();
+        }
+    };
+    form->Command1_Click();
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(form->stopRequested);
+    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::StoppedOddly});
+    EXPECT_EQ(fake.recorder.documentsBegun, 1);
+    EXPECT_EQ(rowsByDocument().at(0), callsigns(1, 40));
+    EXPECT_EQ(fake.endProcessCalls, 1);
+}
+
+TEST_F(PrintRunTest, OptionsChangedDuringTheRunApplyFromTheNextRecord)
+{
+    load(contacts(80));
+    form->Check1->setChecked(false);
+    fake.onDoEvents = [&] {
+        if (fake.recorder.documentsEnded == 1)
+            form->Rmk1->setChecked(true);
+    };
+    form->Command1_Click();
+    int remarksOnPage[3] = {};
+    for (const Mark& m : fake.recorder.texts())
+        if (m.text == QStringLiteral(" R1"))
+            ++remarksOnPage[m.document];
+    EXPECT_EQ(remarksOnPage[1], 0);
+    EXPECT_EQ(remarksOnPage[2], 40);
+}
+
+TEST_F(PrintRunTest, PrinterFailureIsReportedAndEarlierPagesStay)
+{
+    load(contacts(120));
+    fake.recorder.failEndOfDocument = 2;
+    form->Command1_Click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, Form1Texts::TitleRavo);
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("2 ページ目"))) << fake.messages[0].text.toStdString();
+    EXPECT_EQ(fake.recorder.documentsBegun, 2) << "nothing after the failure";
+    EXPECT_FALSE(fake.recorder.failed());
+    EXPECT_FALSE(fake.recorder.documentOpen());
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(form->test_keisen->isEnabled());
+    EXPECT_EQ(fake.endProcessCalls, 0);
+
+    fake.recorder.reset();
+    fake.messages.clear();
+    fake.recorder.failBeginOfDocument = 1;
+    form->Command1_Click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("1 ページ目")));
+    EXPECT_EQ(fake.recorder.documentsBegun, 1);
+    EXPECT_TRUE(form->Command1->isEnabled());
+}
