@@ -31,8 +31,14 @@ QString fromAnsi(QByteArrayView bytes, bool* ok)
         decoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
     decoder->resetState();
     QString text = decoder->decode(bytes);
+    const bool good = !decoder->hasError();
+    // The converter puts U+001A (SUB) for a byte it cannot read; written back
+    // out that is a Ctrl-Z, which older readers take for the end of the file.
+    // (It also reads a real 0x7F byte as U+001A: those are left alone.)
+    if (!good && !bytes.contains('\x7f'))
+        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
     if (ok)
-        *ok = !decoder->hasError();
+        *ok = good;
     return text;
 }
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringView>
 
-// Bytes that are not valid code page 932 are replaced (U+FFFD or U+001A) or, when a
-// character is cut off at the end, dropped; *ok tells whether any were.
+// Bytes that are not valid code page 932 become U+FFFD, except a character cut
+// off at the end, which is dropped; *ok tells whether there were any.
 QString fromAnsi(QByteArrayView bytes, bool* ok = nullptr);
 // Characters the code page lacks become '?'; *ok tells whether any did.
 QByteArray toAnsi(QStringView text, bool* ok = nullptr);

@@ -24,6 +24,22 @@ TEST(CodePage, AFailureDoesNotCarryOverToTheNextText)
     EXPECT_TRUE(ok);
 }
 
+TEST(CodePage, UnreadableBytesBecomeTheReplacementCharacterNotControlZ)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {QByteArray("a\xff" "b"), QStringLiteral("a\uFFFDb")},
+        {QByteArray("\x80\xa0\xfd"), QStringLiteral("\uFFFD\uFFFD\uFFFD")},
+        {QByteArray("\x85\x40"), QStringLiteral("\uFFFD")}, // unassigned double byte
+    };
+    for (const Case& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(fromAnsi(c.bytes, &ok), c.text) << c.bytes.toHex().constData();
+    }
+}
+
 TEST(CodePage, OnlyTheDamagedRecordIsReportedAsUnreadable)
 {
     // Line 1 has a cut-off character in its QTH; lines 2 and 3 are sound Japanese.
