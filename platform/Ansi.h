@@ -9,5 +9,6 @@
 // Bytes that are not valid code page 932 become U+FFFD, except a character cut
 // off at the end, which is dropped; *ok tells whether there were any.
 QString fromAnsi(QByteArrayView bytes, bool* ok = nullptr);
-// Characters the code page lacks become '?'; *ok tells whether any did.
+// Characters the code page lacks become the converter's substitute, the bytes
+// FC FC (no character of the code page); *ok tells whether any did.
 QByteArray toAnsi(QStringView text, bool* ok = nullptr);
