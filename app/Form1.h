@@ -22,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QButtonGroup;
 class Form2;
+class Module2;
 
 // Format codes: the index of Option1.
 enum FormatCode : int { Format80 = 0, FormatListB = 1, Format40 = 2, FormatElog = 3 };
@@ -94,6 +95,7 @@ public:
     QAction* kankakuset = nullptr;
 
     Form2* form2 = nullptr;     // the position dialog, while loaded
+    std::shared_ptr<Module2> module2; // the electronic log being written (elog/)
 
     // ---- handlers ----
     void Option1_Click(int index);

@@ -1,10 +1,77 @@
 #include "app/Form1.h"
 
-bool Form1::ElogWriteRecord(const Record&)
+#include "elog/ElogTexts.h"
+#include "elog/Form3.h"
+#include "elog/Module2.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+
+namespace T = ElogTexts;
+
+namespace {
+
+bool checked(const QCheckBox* box)
 {
-    return true;
+    // The grey state does not count.
+    return box && box->checkState() == Qt::Checked;
+}
+
+} // namespace
+
+bool Form1::ElogWriteRecord(const Record& record)
+{
+    // A run stops at the first failure, so a record after one belongs to a
+    // new run, which starts a new log.
+    if (module2 && module2->failed())
+        module2.reset();
+    if (!module2) {
+        // The remarks items stay usable during a run: read them for every record.
+        module2 = std::make_shared<Module2>(programFolder, ownCallsign, [this] {
+            ElogRemarks r;
+            r.Band = checked(Band);
+            r.Mode = checked(Mode);
+            r.Qra = checked(Qra);
+            r.Qth = checked(Qth);
+            r.Rmk1 = checked(Rmk1);
+            r.Rmk2 = checked(Rmk2);
+            r.Jcc = checked(Jcc);
+            r.GL = checked(GL);
+            r.kousinbangou = checked(kousinbangou);
+            return r;
+        });
+    }
+    if (module2->ElogWriteRecord(record))
+        return true;
+    platform().messageBox(module2->errorString());
+    return false;
 }
 
 void Form1::ElogFinish()
 {
+    const std::shared_ptr<Module2> log = std::move(module2);
+    if (!log) {
+        platform().messageBox(T::NothingWritten);
+        return;
+    }
+    const bool toldAlready = log->failed();
+    switch (log->ElogFinish()) {
+    case Module2::Finish::NothingWritten:
+        platform().messageBox(T::NothingWritten);
+        return;
+    case Module2::Finish::Failed:
+        if (!toldAlready)
+            platform().messageBox(log->errorString());
+        return;
+    case Module2::Finish::Complete:
+        break;
+    }
+    if (log->unmappableLines() > 0) {
+        const qint64 first = log->firstUnmappableLine();
+        platform().messageBox(T::Unmappable.arg(log->unmappableLines())
+                                  .arg(first == 0 ? T::UnmappableHeader : T::UnmappableRecord.arg(first)));
+    }
+    Form3 form3(programFolder, this);
+    form3.Form_Load();
+    platform().showModal(form3);
 }

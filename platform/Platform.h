@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class PrinterObject;
+class QDialog;
 
 // Title used when a message box is given no title of its own.
 extern const QString kApplicationTitle;
@@ -26,6 +27,9 @@ public:
     virtual void endProcess() = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
+
+    // Shows a window modally and returns once the user has closed it.
+    virtual void showModal(QDialog& dialog) = 0;
 
     // Opens the help file at a context number; closeHelp() closes its window if any.
     virtual void showHelp(const QString& helpFile, int context) = 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -80,6 +81,11 @@ void QtPlatform::closeHelp()
 {
     if (m_help)
         m_help->close();
+}
+
+void QtPlatform::showModal(QDialog& dialog)
+{
+    dialog.exec();
 }
 
 void QtPlatform::doEvents()

@@ -17,6 +17,7 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     [[noreturn]] void endProcess() override;
     void setClipboardText(const QString& text) override;
+    void showModal(QDialog& dialog) override;
     void showHelp(const QString& helpFile, int context) override;
     void closeHelp() override;
     void doEvents() override;

@@ -1,9 +1,65 @@
+#include "app/EnvFile.h"
 #include "app/Form1.h"
+#include "app/Form1Texts.h"
+#include "app/Module11.h"
+#include "platform/Platform.h"
+#include "platform/PrinterObject.h"
+#include "print/PrintTexts.h"
+#include "sheet/SheetLayout.h"
+#include "sheet/SheetTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 
 void Form1::DrawSheetPage()
 {
+    SheetOptions o;
+    o.format = selectedFormat();
+    o.certificationOff = Check3d1->isChecked();
+    o.verticalCorrection = verticalCorrection;
+    o.horizontalCorrection = horizontalCorrection;
+    o.rowPitch = rowPitch;
+    ::DrawSheetPage(platform().printer(), o);
 }
 
 void Form1::test_keisen_Click()
 {
+    Platform& p = platform();
+    const QString path = commandLine.mid(1);
+    EnvValues env;
+    env.verticalCorrection = verticalCorrection;
+    env.horizontalCorrection = horizontalCorrection;
+    const EnvReadResult read = FileExists(path) ? ReadEnvCorrections(path, env) : EnvReadResult{};
+    if (!read.opened) {
+        p.messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleVizer);
+        returnToMenu();
+        return;
+    }
+    // Printing at a guessed position would waste a sheet of the form.
+    if (!read.badEntry.isEmpty()) {
+        p.messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleVizer);
+        return;
+    }
+    verticalCorrection = env.verticalCorrection;
+    horizontalCorrection = env.horizontalCorrection;
+
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    rowPitch = kankakuset->isChecked() ? 5.1f : 5.25f;
+    ResetPrinter();
+    DrawSheetPage();
+    PrinterObject& printer = p.printer();
+    printer.EndDoc();
+    ResetPrinter();
+    // The page may still be on its way to its file; its failure belongs to this print.
+    printer.flush();
+    const bool failed = printer.failed();
+    const QString error = printer.errorString();
+    // The next print must not inherit this failure.
+    printer.clearError();
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    if (failed)
+        p.messageBox(SheetTexts::PrintFailed + QLatin1Char('\n') + error, Form1Texts::TitleVizer);
 }

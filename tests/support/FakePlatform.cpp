@@ -1,6 +1,7 @@
 #include "support/FakePlatform.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 
 // The double installs itself for its lifetime.
 FakePlatform::FakePlatform()
@@ -34,6 +35,13 @@ void FakePlatform::endProcess()
 void FakePlatform::setClipboardText(const QString& text)
 {
     clipboard = text;
+}
+
+void FakePlatform::showModal(QDialog& dialog)
+{
+    modalShown << dialog.windowTitle();
+    if (onModal)
+        onModal(dialog);
 }
 
 void FakePlatform::showHelp(const QString& helpFile, int context)

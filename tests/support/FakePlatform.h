@@ -28,6 +28,7 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     void endProcess() override;
     void setClipboardText(const QString& text) override;
+    void showModal(QDialog& dialog) override;
     void showHelp(const QString& helpFile, int context) override;
     void closeHelp() override;
     void doEvents() override;
@@ -37,15 +38,17 @@ public:
     std::vector<Started> started;
     int endProcessCalls = 0;
     QString clipboard;
+    QStringList modalShown;     // window titles; each counts as closed at once
     std::vector<std::pair<QString, int>> helpShown;
     int helpClosed = 0;
     int doEventsCalls = 0;
     bool startSucceeds = true;
     RecordingPrinter recorder;
 
-    // Runs inside messageBox / doEvents, to act as the user at that moment.
+    // Runs inside messageBox / doEvents / showModal, to act as the user at that moment.
     std::function<void(const Message&)> onMessage;
     std::function<void()> onDoEvents;
+    std::function<void(QDialog&)> onModal;
 
     QStringList messageTexts() const;
 
