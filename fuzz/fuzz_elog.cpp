@@ -6,8 +6,9 @@
 // selected record, every line ends in CR LF and nothing else breaks a line;
 // record lines have seven columns, numbered from 1, the callsign padded to at
 // least eight characters, the log date of MakeLogDate; the own callsign in the
-// header is in half-width form. NarrowText leaves no full-width ASCII or
-// ideographic space and changes nothing on a second pass.
+// header is in half-width form; the file is sound code page 932. NarrowText
+// leaves no full-width ASCII or ideographic space and changes nothing on a
+// second pass.
 
 #include "FuzzSupport.h"
 #include "app/WorkFile.h"
@@ -111,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     FUZZ_CHECK(bytes.endsWith("\r\n"));
+    // Sound code page 932 throughout: what it cannot hold is written as '?'.
+    bool sound = false;
+    FUZZ_CHECK(!fromAnsi(bytes, &sound).contains(QChar::ReplacementCharacter) && sound);
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeLast(); // after the last line end
     FUZZ_CHECK(lines.size() == 3 + qsizetype(selected.size()));
