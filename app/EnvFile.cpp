@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -34,6 +36,9 @@ EnvReadResult readFields(const QString& path, EnvValues& values, bool withCallsi
             bool ok = false;
             QString text;
             const double v = reader.readNumber(&ok, &text);
+            // A number past the float's range would become an infinite correction.
+            if (ok && std::fabs(v) > std::numeric_limits<float>::max())
+                ok = false;
             if (!ok) {
                 if (result.badEntry.isEmpty())
                     result.badEntry = QString::fromLatin1(key) + QLatin1Char(',') + text;

@@ -5,6 +5,7 @@
 #else
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 #endif
 
 namespace {
@@ -39,17 +40,25 @@ QString fromAnsi(QByteArrayView bytes, bool* ok)
     QString text(n, Qt::Uninitialized);
     MultiByteToWideChar(932, good ? MB_ERR_INVALID_CHARS : 0, bytes.data(), size,
                         reinterpret_cast<wchar_t*>(text.data()), n);
+#else
+    // resetState() leaves the error flag of an ICU converter set (Qt 6.4), so after
+    // a failure every later text would count as failed too: start afresh then. In
+    // place, not by assignment: the converter keeps the address of its state.
+    static std::optional<QStringDecoder> decoder;
+    if (!decoder || decoder->hasError())
+        decoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
+    decoder->resetState();
+    QString text = decoder->decode(bytes);
+    const bool good = !decoder->hasError();
+    // The converter puts U+001A (SUB) for a byte it cannot read; written back
+    // out that is a Ctrl-Z, which older readers take for the end of the file.
+    // (It also reads a real 0x7F byte as U+001A: those are left alone.)
+    if (!good && !bytes.contains('\x7f'))
+        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
+#endif
     if (ok)
         *ok = good;
     return text;
-#else
-    static QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    decoder.resetState();
-    QString text = decoder.decode(bytes);
-    if (ok)
-        *ok = !decoder.hasError();
-    return text;
-#endif
 }
 
 QByteArray toAnsi(QStringView text, bool* ok)
@@ -76,11 +85,13 @@ QByteArray toAnsi(QStringView text, bool* ok)
         *ok = !usedDefault;
     return bytes;
 #else
-    static QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-    encoder.resetState();
-    QByteArray bytes = encoder.encode(text);
+    static std::optional<QStringEncoder> encoder; // afresh after a failure, as above
+    if (!encoder || encoder->hasError())
+        encoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
+    encoder->resetState();
+    QByteArray bytes = encoder->encode(text);
     if (ok)
-        *ok = !encoder.hasError();
+        *ok = !encoder->hasError();
     return bytes;
 #endif
 }

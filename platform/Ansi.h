@@ -7,7 +7,9 @@
 #include <QStringView>
 
 // Bytes that are not valid code page 932 become U+FFFD (on Windows the system's
-// own replacement); *ok tells whether any did.
+// own replacement), except a character cut off at the end, which is dropped;
+// *ok tells whether there were any.
 QString fromAnsi(QByteArrayView bytes, bool* ok = nullptr);
-// Characters the code page lacks become '?'; *ok tells whether any did.
+// Characters the code page lacks become a substitute (the bytes FC FC, no
+// character of the code page; '?' on Windows); *ok tells whether any did.
 QByteArray toAnsi(QStringView text, bool* ok = nullptr);

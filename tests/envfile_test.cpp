@@ -67,6 +67,18 @@ TEST(EnvFileReaders, NonNumericCorrectionIsReportedAndKeepsThePreviousValue)
     EXPECT_FLOAT_EQ(v.horizontalCorrection, 0.0f); // an empty field is 0
 }
 
+TEST(EnvFileReaders, CorrectionBeyondTheFloatRangeIsReportedNotMadeInfinite)
+{
+    TempFolder dir;
+    const QString path = envWith(dir, "#91,1e39\r\n#92,-3.5e38\r\n#91,2\r\n");
+    EnvValues v;
+    v.horizontalCorrection = 3;
+    const EnvReadResult r = ReadEnvCorrections(path, v);
+    EXPECT_EQ(r.badEntry, QStringLiteral("#91,1e39"));
+    EXPECT_FLOAT_EQ(v.verticalCorrection, 2.0f);
+    EXPECT_FLOAT_EQ(v.horizontalCorrection, 3.0f);
+}
+
 TEST(EnvFileReaders, MissingFileIsNotOpened)
 {
     EnvValues v;
