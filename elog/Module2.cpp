@@ -49,6 +49,18 @@ const QHash<char16_t, char16_t>& kanaTable()
 
 // A field that held a tab or a line end would split its line or shift its
 // columns; such characters become blanks.
+void appendCell(QString& line, const QString& text)
+{
+    const qsizetype start = line.size();
+    line += text;
+    for (qsizetype i = start; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == kTab || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            line[i] = QLatin1Char(' ');
+    }
+}
+
+// The same, for a text on its own.
 QString cell(QString text)
 {
     for (QChar& c : text)
@@ -60,18 +72,17 @@ QString cell(QString text)
 // Code page 932 bytes of a line; characters the code page lacks become '?'
 // (the encoder's own substitute is no valid character of the code page), and
 // so does U+FFFD, which stands for bytes of the work file that were unreadable.
-// Judged by the round trip alone: the converter's error flag, once raised,
-// stays raised for every later text.
-bool isFaithful(QStringView text, const QByteArray& bytes)
+bool isFaithful(QStringView text, QByteArray* bytes)
 {
-    return !text.contains(QChar(QChar::ReplacementCharacter)) && fromAnsi(bytes) == text;
+    bool ok = true;
+    *bytes = toAnsi(text, &ok);
+    return ok && !text.contains(QChar(QChar::ReplacementCharacter));
 }
 
 QByteArray encodeLine(const QString& text, bool* mapped)
 {
-    QByteArray bytes = toAnsi(text);
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    *mapped = ascii || isFaithful(text, bytes);
+    QByteArray bytes;
+    *mapped = isFaithful(text, &bytes);
     if (*mapped)
         return bytes;
     QString safe;
@@ -79,7 +90,8 @@ QByteArray encodeLine(const QString& text, bool* mapped)
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QStringView one = QStringView(text).mid(i, n);
-        if (isFaithful(one, toAnsi(one)))
+        QByteArray unused;
+        if (isFaithful(one, &unused))
             safe += one;
         else
             safe += QLatin1Char('?');
@@ -242,15 +254,29 @@ bool Module2::ElogWriteRecord(const Record& record)
         return false;
 
     const qint64 number = m_elogLineCount + 1;
-    QString callsign = cell(record[WorkField::Callsign]);
-    if (callsign.size() < kCallsignWidth)
-        callsign += QString(kCallsignWidth - callsign.size(), QLatin1Char(' '));
     const ElogRemarks remarks = m_remarks ? m_remarks() : ElogRemarks{};
 
-    const QString line = QString::number(number) + kTab + cell(record[WorkField::Jcc]) + kTab + callsign + kTab
-                       + cell(MakeLogDate(record[WorkField::Date])) + kTab + cell(record[WorkField::Band]) + kTab
-                       + cell(record[WorkField::Mode]) + kTab + cell(ElogRemarksValue(record, remarks))
-                       + QStringLiteral("\r\n");
+    // Built in one buffer: this runs once for every contact of the work file.
+    QString line;
+    line.reserve(96);
+    line += QString::number(number);
+    line += kTab;
+    appendCell(line, record[WorkField::Jcc]);
+    line += kTab;
+    const qsizetype callsignStart = line.size();
+    appendCell(line, record[WorkField::Callsign]);
+    const qsizetype callsignLength = line.size() - callsignStart;
+    if (callsignLength < kCallsignWidth)
+        line.append(QString(kCallsignWidth - callsignLength, QLatin1Char(' ')));
+    line += kTab;
+    appendCell(line, MakeLogDate(record[WorkField::Date]));
+    line += kTab;
+    appendCell(line, record[WorkField::Band]);
+    line += kTab;
+    appendCell(line, record[WorkField::Mode]);
+    line += kTab;
+    appendCell(line, ElogRemarksValue(record, remarks));
+    line += QLatin1String("\r\n");
     if (!writeLine(line, number))
         return false;
     m_elogLineCount = number;
