@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
-#include <iostream>
 
 #include <cerrno>
 #include <functional>
@@ -422,18 +420,4 @@ TEST(ElogFile, ProcessEndedInTheMiddleLeavesEveryLineWrittenComplete)
     ASSERT_TRUE(WIFEXITED(status));
     const QByteArray whole = fixture("three_contacts.txt");
     EXPECT_EQ(folder.read(kLog), whole.left(whole.indexOf("3\t")));
-}
-
-// A benchmark, not a check: run with --gtest_also_run_disabled_tests.
-TEST(ElogBenchmark, DISABLED_ThirtyTwoThousandRecords)
-{
-    TempFolder folder;
-    Module2 log(folder.path(), QStringLiteral("ＪＡ１ＸＹＺ"), [] { return ElogRemarks{.Qth = true}; });
-    const Record r = recordOf({.callsign = "JA1ABC", .jcc = "100101", .qth = "東京都千代田区"});
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 32767; ++i)
-        log.ElogWriteRecord(r);
-    log.ElogFinish();
-    std::cout << "32,767 records: " << timer.elapsed() << " ms\n";
 }
