@@ -353,7 +353,7 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
         }
     };
     const qint64 stopAfterMs = kSanitized ? 3000 : 1500;
-    QTimer::singleShot(stopAfterMs, &form, [&] { form.Command2->click(); });
+    QTimer::singleShot(stopAfterMs, Qt::PreciseTimer, &form, [&] { form.Command2->click(); });
     run.start();
     clickDue = stopAfterMs;
     form.Command1_Click();
