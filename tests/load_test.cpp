@@ -343,7 +343,6 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
         sinceLook.restart();
     };
     QElapsedTimer run;
-    qint64 clickDue = 0;
     qint64 clickTaken = -1;
     QString pageAtClick;
     fake.onMessage = [&](const FakePlatform::Message& m) {
@@ -355,7 +354,6 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
     const qint64 stopAfterMs = kSanitized ? 3000 : 1500;
     QTimer::singleShot(stopAfterMs, Qt::PreciseTimer, &form, [&] { form.Command2->click(); });
     run.start();
-    clickDue = stopAfterMs;
     form.Command1_Click();
     const qint64 returned = run.elapsed();
     ASSERT_TRUE(fake.qt.flush());
@@ -372,7 +370,7 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
     EXPECT_GE(fake.doEventsCalls, pageAtClick.toInt());
 
     std::cout << "[ figure   ] stop in a run of 40 stations with 10,000-character lines: taken "
-              << clickTaken - clickDue << " ms after it was due, run returned " << returned - clickTaken
+              << clickTaken - stopAfterMs << " ms after it was due, run returned " << returned - clickTaken
               << " ms later, pages already ended written " << flushed - returned
               << " ms later; longest stretch without a look at the window " << longestWithoutLook
               << " ms; stopped on page " << pageAtClick.toStdString() << std::endl;
