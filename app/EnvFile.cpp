@@ -92,6 +92,14 @@ std::filesystem::path nativePath(const QString& p)
 #endif
 }
 
+EnvRewriteStepHook stepHook = nullptr;
+
+void passed(EnvRewriteStep step)
+{
+    if (stepHook)
+        stepHook(step);
+}
+
 bool syncToDisk(QFile& file)
 {
     if (!file.flush())
@@ -140,6 +148,11 @@ bool ReadCorrectionTexts(const QString& path, CorrectionTexts& texts)
     return true;
 }
 
+void SetEnvRewriteStepHook(EnvRewriteStepHook hook)
+{
+    stepHook = hook;
+}
+
 QString EnvTemporaryPath(const QString& path)
 {
     QString tmp = path.size() >= 3 ? path.chopped(3) + QStringLiteral("tmp") : path + QStringLiteral("tmp");
@@ -162,6 +175,7 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
         result.error = QStringLiteral("一時ファイルを削除できません\n") + QDir::toNativeSeparators(tmpPath);
         return result;
     }
+    passed(EnvRewriteStep::StaleCopyRemoved);
 
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -206,7 +220,12 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
         result.error = failure + QLatin1Char('\n') + out.errorString();
         return result;
     }
-    const bool written = out.write(fresh) == fresh.size() && syncToDisk(out);
+    passed(EnvRewriteStep::CopyCreated);
+    const qsizetype half = fresh.size() / 2;
+    bool written = out.write(fresh.constData(), half) == half && out.flush();
+    passed(EnvRewriteStep::CopyHalfWritten);
+    written = written && out.write(fresh.constData() + half, fresh.size() - half) == fresh.size() - half
+           && syncToDisk(out);
     const QString writeError = out.errorString();
     out.close();
     if (!written || out.error() != QFileDevice::NoError) {
@@ -214,7 +233,9 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
         result.error = failure + QLatin1Char('\n') + writeError;
         return result;
     }
+    passed(EnvRewriteStep::CopySynced);
     QFile::setPermissions(tmpPath, info.permissions());
+    passed(EnvRewriteStep::CopyPermissionsSet);
 
     std::error_code ec;
     std::filesystem::rename(nativePath(tmpPath), nativePath(path), ec);
@@ -223,6 +244,7 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
         result.error = failure + QLatin1Char('\n') + QString::fromStdString(ec.message());
         return result;
     }
+    passed(EnvRewriteStep::Renamed);
     result.ok = true;
     return result;
 }

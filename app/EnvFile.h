@@ -47,6 +47,12 @@ struct EnvRewriteResult {
 };
 EnvRewriteResult RewriteCorrections(const QString& path, const QString& vertical, const QString& horizontal);
 
+// For tests that end the process part-way through a rewrite: called as the
+// rewrite passes each step. Unset in the program.
+enum class EnvRewriteStep { StaleCopyRemoved, CopyCreated, CopyHalfWritten, CopySynced, CopyPermissionsSet, Renamed };
+using EnvRewriteStepHook = void (*)(EnvRewriteStep);
+void SetEnvRewriteStepHook(EnvRewriteStepHook hook);
+
 // Name of the temporary copy: the path with its last three characters replaced
 // by "tmp" (never the file itself).
 QString EnvTemporaryPath(const QString& path);

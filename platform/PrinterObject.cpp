@@ -52,6 +52,7 @@ bool PrinterObject::EndDoc()
     if (!m_documentOpen)
         return !failed();
     m_documentOpen = false;
+    ++m_documentsEnded;
     if (!endDocument() && !failed())
         setError(QStringLiteral("印刷を終了できません"));
     return !failed();
@@ -61,4 +62,10 @@ void PrinterObject::setError(const QString& message)
 {
     if (m_error.isEmpty())
         m_error = message;
+}
+
+void PrinterObject::setLostDocument(qint64 number)
+{
+    if (m_firstLost == 0 || number < m_firstLost)
+        m_firstLost = number;
 }

@@ -43,7 +43,13 @@ public:
     bool documentOpen() const { return m_documentOpen; }
     bool failed() const { return !m_error.isEmpty(); }
     QString errorString() const { return m_error; }
-    void clearError() { m_error.clear(); }
+    void clearError() { m_error.clear(); m_firstLost = 0; }
+
+    // Documents ended so far. A printer that delivers them after EndDoc
+    // returned names the earliest that never arrived (its place in that
+    // count) with its failure; 0 when the failure is the open document's.
+    qint64 documentsEnded() const { return m_documentsEnded; }
+    qint64 firstLostDocument() const { return m_firstLost; }
 
 protected:
     // Opens a new document before its first mark; false (with setError) on failure.
@@ -55,9 +61,12 @@ protected:
     virtual bool endDocument() = 0;
 
     void setError(const QString& message);
+    void setLostDocument(qint64 number);
 
 private:
     bool ensureDocument();
     bool m_documentOpen = false;
     QString m_error;
+    qint64 m_documentsEnded = 0;
+    qint64 m_firstLost = 0;
 };

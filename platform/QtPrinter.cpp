@@ -136,7 +136,9 @@ bool QtPrinter::takeWorkerError()
     QMutexLocker lock(&m_workerMutex);
     if (!m_workerErrors.isEmpty()) {
         setError(m_workerErrors.first());
+        setLostDocument(m_workerFirstLost);
         m_workerErrors.clear();
+        m_workerFirstLost = 0;
     }
     return !failed();
 }
@@ -415,12 +417,19 @@ bool QtPrinter::endDocument()
     if (m_job) {
         std::shared_ptr<PdfJob> job(m_job.release());
         m_lastFile = job->file->fileName();
+        const qint64 number = documentsEnded();
         m_queueRoom.acquire();
-        m_pool.start([this, job] {
+        m_pool.start([this, job, number] {
             const QString error = writePdf(*job->file, job->marks, job->creator);
             if (!error.isEmpty()) {
                 QMutexLocker lock(&m_workerMutex);
-                m_workerErrors << error;
+                // Pages are written side by side: the earliest one lost is what the user must know.
+                if (m_workerErrors.isEmpty() || number < m_workerFirstLost) {
+                    m_workerErrors.prepend(error);
+                    m_workerFirstLost = number;
+                } else {
+                    m_workerErrors << error;
+                }
             }
             m_queueRoom.release();
         });

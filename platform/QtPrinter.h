@@ -119,4 +119,5 @@ private:
     QSemaphore m_queueRoom;                  // keeps the pages waiting for a worker few
     QMutex m_workerMutex;
     QStringList m_workerErrors;
+    qint64 m_workerFirstLost = 0;            // see firstLostDocument()
 };

@@ -53,6 +53,8 @@ private:
     int rowOnPage = 0;
     int pageNumber = 1;
     bool pageInRange = false;
+    int firstPagePrinted = 0;       // the run's first page in the range
+    qint64 documentsBefore = 0;     // the printer's count when the run began
     bool yieldNow = true;
     QElapsedTimer sinceYield;
     QFile workFile;
@@ -103,14 +105,20 @@ bool PrintRun::stopSeen()
 
 PrintRun::Step PrintRun::printerFailed()
 {
-    const QString error = printer.errorString();
     printer.EndDoc(); // drops the unfinished page
+    // Pages still on their way may fail too; the user must learn the first
+    // page missing, not the one the failure was noticed on.
+    printer.flush();
+    const QString error = printer.errorString();
+    int page = pageNumber;
+    if (const qint64 lost = printer.firstLostDocument(); lost > documentsBefore && firstPagePrinted > 0)
+        page = firstPagePrinted + int(lost - documentsBefore - 1);
     printer.clearError();
     ResetPrinter();
     printer.clearError();
     workFile.close();
     endBusy();
-    platform().messageBox(PrintTexts::PrintFailed.arg(error).arg(pageNumber), Form1Texts::TitleRavo);
+    platform().messageBox(PrintTexts::PrintFailed.arg(error).arg(page), Form1Texts::TitleRavo);
     return Step::End;
 }
 
@@ -175,6 +183,8 @@ void PrintRun::exec()
     f.stopRequested = false;
     rowOnPage = 0;
     pageNumber = 1;
+    firstPagePrinted = 0;
+    documentsBefore = printer.documentsEnded();
     yieldNow = true;
     sinceYield.start();
 
@@ -247,6 +257,8 @@ PrintRun::Step PrintRun::PrintRecord(Record& record)
         return endPage();
     }
     pageInRange = true;
+    if (firstPagePrinted == 0)
+        firstPagePrinted = pageNumber;
 
     RowPlacement place;
     place.rowsPerPage = rowsPerPage;

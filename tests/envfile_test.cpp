@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QString envWith(TempFolder& dir, const QByteArray& bytes)
@@ -206,4 +209,69 @@ TEST(EnvFileRewrite, KeepsPermissionsAndFollowsALink)
     EXPECT_EQ(dir.read(QStringLiteral("real.ENV")), QByteArray("#91,1\r\n"));
     EXPECT_EQ(QFileInfo(real).permissions() & 0x7777,
               (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadUser | QFileDevice::WriteUser) & 0x7777);
+}
+
+namespace {
+EnvRewriteStep killAt;
+void killHere(EnvRewriteStep step)
+{
+    if (step == killAt)
+        ::raise(SIGKILL);
+}
+} // namespace
+
+// The process killed at each step of a save: the file is the old one or the
+// new one, whole; the copy left behind goes with the next save. Start-up
+// leaves such a copy alone: the file is shared by the family's programs.
+TEST(EnvFileRewrite, ProcessKilledAtAnyStepLeavesTheOldOrTheNewFile)
+{
+    QByteArray before = "[ZAROZUV]\r\n#90,JA1ABC\r\n#91,0\r\n#92,0\r\n";
+    for (int i = 0; i < 300; ++i)
+        before += "#" + QByteArray::number(100 + i) + ",another program's setting\r\n";
+    QByteArray after = before;
+    after.replace("#91,0\r\n", "#91,1.5\r\n").replace("#92,0\r\n", "#92,-2\r\n");
+
+    const struct {
+        EnvRewriteStep step;
+        const char* name;
+        bool renamed;
+        qsizetype copyLeft; // bytes of the copy the kill leaves, -1 = none
+    } steps[] = {
+        {EnvRewriteStep::StaleCopyRemoved, "stale copy removed", false, -1},
+        {EnvRewriteStep::CopyCreated, "copy created", false, 0},
+        {EnvRewriteStep::CopyHalfWritten, "copy half written", false, after.size() / 2},
+        {EnvRewriteStep::CopySynced, "copy written and synced", false, after.size()},
+        {EnvRewriteStep::CopyPermissionsSet, "copy given the permissions", false, after.size()},
+        {EnvRewriteStep::Renamed, "renamed", true, -1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        TempFolder dir;
+        const QString path = envWith(dir, before);
+        dir.write(QStringLiteral("ZAROZUV.tmp"), "left over from an earlier save");
+
+        killAt = s.step;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetEnvRewriteStepHook(killHere);
+            RewriteCorrections(path, QStringLiteral("1.5"), QStringLiteral("-2"));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed at that step";
+
+        EXPECT_EQ(dir.read(QStringLiteral("ZAROZUV.ENV")), s.renamed ? after : before);
+        const QFileInfo copy(EnvTemporaryPath(path));
+        EXPECT_EQ(copy.exists() ? copy.size() : -1, s.copyLeft);
+        EnvValues v;
+        EXPECT_TRUE(ReadEnvStartup(path, v).ok());
+        EXPECT_FLOAT_EQ(v.verticalCorrection, s.renamed ? 1.5f : 0.0f);
+
+        // The user saves again.
+        ASSERT_TRUE(RewriteCorrections(path, QStringLiteral("1.5"), QStringLiteral("-2")).ok);
+        EXPECT_EQ(dir.read(QStringLiteral("ZAROZUV.ENV")), after);
+        EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("ZAROZUV.ENV")});
+    }
 }

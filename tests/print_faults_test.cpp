@@ -1,0 +1,165 @@
+// A print run from the main window whose output cannot be written: the real
+// printer writing PDF files into a folder that refuses them.
+
+#include "app/Form1.h"
+#include "platform/QtPrinter.h"
+#include "print/PrintTexts.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <functional>
+#include <iostream>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+class PdfPlatform : public FakePlatform {
+public:
+    explicit PdfPlatform(const QString& programFolder)
+        : qt(programFolder)
+    {
+        qt.setDestination(QtPrinter::Destination::PdfFolder);
+    }
+    PrinterObject& printer() override { return qt; }
+    QtPrinter qt;
+};
+
+// A folder even root cannot write into, while it lives.
+struct ImmutableFolder {
+    explicit ImmutableFolder(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        int flags = 0;
+        set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0
+           && (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    ~ImmutableFolder()
+    {
+        int flags = 0;
+        if (set && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd;
+    bool set = false;
+};
+
+// Every file larger than this fails to be written, as on a full disk.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+bool completePdf(const QByteArray& bytes)
+{
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+// Each case ends in one message that says why; the window stays for another
+// try; every PDF file left is whole.
+TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TempFolder&, QtPrinter&)> block;
+        const char* reason; // in the message
+    } cases[] = {
+        {"the PDF folder's name taken by a file",
+         [](TempFolder& f, QtPrinter&) { f.write(QStringLiteral("PDF"), "x"); }, "PDF"},
+        {"a read-only PDF folder",
+         [](TempFolder& f, QtPrinter&) { QDir(f.path()).mkdir(QStringLiteral("PDF")); }, "PDF ファイルを作れません"},
+        {"a full disk", [](TempFolder&, QtPrinter&) {}, "PDF ファイルを書けませんでした"},
+        {"a print-to-file printer whose folder is gone",
+         [](TempFolder& f, QtPrinter& p) {
+             QPrinter chosen;
+             chosen.setOutputFormat(QPrinter::PdfFormat);
+             chosen.setOutputFileName(f.file(QStringLiteral("gone/list.pdf")));
+             p.choosePrinter(chosen);
+         },
+         "PDF ファイルを作れません"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        PdfPlatform fake(folder.path());
+        const QString env = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ")});
+        QStringList work;
+        for (int i = 1; i <= 200; ++i)
+            work << workLine({.callsign = QStringLiteral("JA1A%1").arg(i)});
+        folder.writeLines(QStringLiteral("data/Work.Txt"), work);
+        folder.addMenuProgram();
+        Form1 form(folder.path(), {QStringLiteral("@") + env});
+        ASSERT_TRUE(form.Form1_Form_Load());
+        c.block(folder, fake.qt);
+
+        std::optional<ImmutableFolder> readOnly;
+        if (QString::fromUtf8(c.name) == QStringLiteral("a read-only PDF folder")) {
+            readOnly.emplace(folder.file(QStringLiteral("PDF")));
+            if (!readOnly->set) {
+                std::cout << "not run: files cannot be made immutable here (root on ext4 needed)\n";
+                continue;
+            }
+        }
+        // The disk fills up once two pages are out.
+        std::optional<FileSizeLimit> full;
+        if (QString::fromUtf8(c.name) == QStringLiteral("a full disk"))
+            fake.onDoEvents = [&] {
+                if (!full && QDir(folder.file(QStringLiteral("PDF"))).entryList(QDir::Files).size() >= 2)
+                    full.emplace(2000);
+            };
+        form.Command1_Click();
+        fake.qt.flush();
+        full.reset();
+        readOnly.reset();
+
+        ASSERT_EQ(fake.messages.size(), 1u) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
+        const QString message = fake.messages[0].text;
+        EXPECT_TRUE(message.startsWith(PrintTexts::PrintFailed.section(QLatin1Char('\n'), 0, 0))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
+        EXPECT_TRUE(form.Command1->isEnabled());
+        EXPECT_EQ(fake.endProcessCalls, 0);
+        EXPECT_FALSE(fake.qt.documentOpen());
+        // The message names the first page that did not arrive, so that
+        // printing again from there loses nothing.
+        int arrived = 0;
+        for (const QString& dir : {QStringLiteral("PDF"), QStringLiteral("gone")}) {
+            for (const QString& name : QDir(folder.file(dir)).entryList(QDir::Files, QDir::Name)) {
+                EXPECT_TRUE(completePdf(folder.read(dir + QLatin1Char('/') + name))) << name.toStdString();
+                if (name.endsWith(QStringLiteral("-%1.pdf").arg(arrived + 1, 5, 10, QLatin1Char('0'))))
+                    ++arrived;
+            }
+        }
+        EXPECT_TRUE(message.endsWith(QStringLiteral("\n%1 ページ目の印刷で中止しました。").arg(arrived + 1)))
+            << message.toStdString();
+    }
+}
