@@ -3,6 +3,7 @@
 #include "app/EnvFile.h"
 #include "app/Form1Texts.h"
 #include "app/Module11.h"
+#include "platform/DesignLayout.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -30,27 +31,9 @@ namespace {
 
 const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int kTwipsPerPixel = 15;
 constexpr int kWindowHelpContext = 100;
 constexpr int kMenuHelpContext = 200;
 const char* const kHelpContext = "helpContext";
-
-QFont designFont(const QString& family, double points)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setWeight(QFont::Normal);
-    return f;
-}
-
-// Design positions are in twips, relative to the container.
-template <typename W>
-W* place(W* w, int left, int top, int width, int height, const QFont& font)
-{
-    w->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-    w->setFont(font);
-    return w;
-}
 
 } // namespace
 
@@ -85,25 +68,25 @@ void Form1::buildControls()
     const QFont mincho105 = designFont(kMincho, 10.5);
     const QFont mincho1125 = designFont(kMincho, 11.25);
 
-    Picture1 = place(new QWidget(client), 360, 240, 7335, 4455, pgothic9);
+    Picture1 = placeTwips(new QWidget(client), 360, 240, 7335, 4455, pgothic9);
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
-    Frame1 = place(new QGroupBox(T::Frame1, Picture1), 240, 240, 4455, 2295, mincho105);
-    Picture2 = place(new QWidget(Frame1), 120, 360, 2535, 1455, pgothic9);
-    Frame2 = place(new QGroupBox(T::Frame2, Picture2), 120, 0, 1935, 615, mincho105);
-    Text1 = place(new QLineEdit(QStringLiteral("Text1"), Frame2), 480, 240, 855, 285, mincho9);
+    Frame1 = placeTwips(new QGroupBox(T::Frame1, Picture1), 240, 240, 4455, 2295, mincho105);
+    Picture2 = placeTwips(new QWidget(Frame1), 120, 360, 2535, 1455, pgothic9);
+    Frame2 = placeTwips(new QGroupBox(T::Frame2, Picture2), 120, 0, 1935, 615, mincho105);
+    Text1 = placeTwips(new QLineEdit(QStringLiteral("Text1"), Frame2), 480, 240, 855, 285, mincho9);
     Text1->setToolTip(T::TipText1);
-    Frame3 = place(new QGroupBox(T::Frame3, Picture2), 120, 720, 1935, 615, mincho105);
-    Text2 = place(new QLineEdit(QStringLiteral("Text2"), Frame3), 480, 240, 735, 285, mincho9);
+    Frame3 = placeTwips(new QGroupBox(T::Frame3, Picture2), 120, 720, 1935, 615, mincho105);
+    Text2 = placeTwips(new QLineEdit(QStringLiteral("Text2"), Frame3), 480, 240, 735, 285, mincho9);
     Text2->setToolTip(T::TipText2);
 
-    Frame5 = place(new QGroupBox(T::Frame5, Frame1), 2880, 360, 1335, 1095, mincho975);
-    Option1[Format80] = place(new QRadioButton(T::Option80, Frame5), 120, 240, 975, 255, mincho105);
+    Frame5 = placeTwips(new QGroupBox(T::Frame5, Frame1), 2880, 360, 1335, 1095, mincho975);
+    Option1[Format80] = placeTwips(new QRadioButton(T::Option80, Frame5), 120, 240, 975, 255, mincho105);
     Option1[Format80]->setToolTip(T::TipOption80);
-    Option1[Format40] = place(new QRadioButton(T::Option40, Frame5), 120, 600, 1095, 255, mincho1125);
+    Option1[Format40] = placeTwips(new QRadioButton(T::Option40, Frame5), 120, 600, 1095, 255, mincho1125);
     Option1[Format40]->setToolTip(T::TipOption40);
-    Option1[FormatListB] = place(new QRadioButton(T::OptionListB, Frame1), 2880, 1560, 1455, 255, mincho105);
-    Option1[FormatElog] = place(new QRadioButton(T::OptionElog, Frame1), 2880, 1920, 1455, 255, mincho975);
+    Option1[FormatListB] = placeTwips(new QRadioButton(T::OptionListB, Frame1), 2880, 1560, 1455, 255, mincho105);
+    Option1[FormatElog] = placeTwips(new QRadioButton(T::OptionElog, Frame1), 2880, 1920, 1455, 255, mincho975);
     Option1[FormatElog]->setToolTip(T::TipOptionElog);
     // The four buttons sit in two containers; one group keeps them exclusive.
     option1Group = new QButtonGroup(this);
@@ -112,33 +95,33 @@ void Form1::buildControls()
         option1Group->addButton(Option1[i], i);
     Option1[Format40]->setChecked(true);
 
-    Command1 = place(new QPushButton(T::StartPrint, Picture1), 360, 2760, 1215, 375, pgothic9);
-    Command2 = place(new QPushButton(T::Stop, Picture1), 1680, 2760, 855, 375, pgothic9);
+    Command1 = placeTwips(new QPushButton(T::StartPrint, Picture1), 360, 2760, 1215, 375, pgothic9);
+    Command2 = placeTwips(new QPushButton(T::Stop, Picture1), 1680, 2760, 855, 375, pgothic9);
     Command2->setToolTip(T::TipCommand2);
 
-    Frame3d3 = place(new QGroupBox(T::Frame3d3, Picture1), 2640, 2640, 1935, 735, mincho9);
-    Combo1 = place(new QComboBox(Frame3d3), 120, 240, 1695, 315, mincho975);
+    Frame3d3 = placeTwips(new QGroupBox(T::Frame3d3, Picture1), 2640, 2640, 1935, 735, mincho9);
+    Combo1 = placeTwips(new QComboBox(Frame3d3), 120, 240, 1695, 315, mincho975);
     Combo1->setEditable(true);
     Combo1->lineEdit()->setReadOnly(true); // a band is chosen, never typed
     Combo1->lineEdit()->setFont(mincho975);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setEditText(QStringLiteral("ALL"));
 
-    Check1 = place(new QCheckBox(T::Check1, Picture1), 2040, 3480, 1935, 270, mincho975);
+    Check1 = placeTwips(new QCheckBox(T::Check1, Picture1), 2040, 3480, 1935, 270, mincho975);
     Check1->setChecked(true);
-    Check3d1 = place(new QCheckBox(T::Check3d1, Picture1), 2040, 3960, 2295, 375, mincho975);
-    Panel3d3 = place(new QLabel(T::Panel3d3, Picture1), 120, 3600, 1575, 255, mincho975);
+    Check3d1 = placeTwips(new QCheckBox(T::Check3d1, Picture1), 2040, 3960, 2295, 375, mincho975);
+    Panel3d3 = placeTwips(new QLabel(T::Panel3d3, Picture1), 120, 3600, 1575, 255, mincho975);
 
-    Frame4 = place(new QGroupBox(T::Frame4, Picture1), 4800, 120, 2175, 3495, mincho105);
-    Band = place(new QCheckBox(QStringLiteral("Band"), Frame4), 240, 240, 1575, 375, pgothic9);
-    Mode = place(new QCheckBox(QStringLiteral("Mode"), Frame4), 240, 600, 1095, 375, pgothic9);
-    Qra = place(new QCheckBox(QStringLiteral("His Name"), Frame4), 240, 960, 1455, 375, pgothic9);
-    Qth = place(new QCheckBox(QStringLiteral("Qth"), Frame4), 240, 1320, 1575, 375, pgothic9);
-    Rmk1 = place(new QCheckBox(QStringLiteral("Rmk1"), Frame4), 240, 1680, 1575, 375, pgothic9);
-    Rmk2 = place(new QCheckBox(QStringLiteral("Rmk2"), Frame4), 240, 2040, 1335, 270, pgothic9);
-    Jcc = place(new QCheckBox(QStringLiteral("Jcc/Jcg"), Frame4), 240, 2280, 1575, 375, pgothic9);
-    GL = place(new QCheckBox(QStringLiteral("G.L."), Frame4), 240, 2640, 1335, 270, pgothic9);
-    kousinbangou = place(new QCheckBox(QStringLiteral("交信番号"), Frame4), 240, 2880, 1575, 270, pgothic9);
+    Frame4 = placeTwips(new QGroupBox(T::Frame4, Picture1), 4800, 120, 2175, 3495, mincho105);
+    Band = placeTwips(new QCheckBox(QStringLiteral("Band"), Frame4), 240, 240, 1575, 375, pgothic9);
+    Mode = placeTwips(new QCheckBox(QStringLiteral("Mode"), Frame4), 240, 600, 1095, 375, pgothic9);
+    Qra = placeTwips(new QCheckBox(QStringLiteral("His Name"), Frame4), 240, 960, 1455, 375, pgothic9);
+    Qth = placeTwips(new QCheckBox(QStringLiteral("Qth"), Frame4), 240, 1320, 1575, 375, pgothic9);
+    Rmk1 = placeTwips(new QCheckBox(QStringLiteral("Rmk1"), Frame4), 240, 1680, 1575, 375, pgothic9);
+    Rmk2 = placeTwips(new QCheckBox(QStringLiteral("Rmk2"), Frame4), 240, 2040, 1335, 270, pgothic9);
+    Jcc = placeTwips(new QCheckBox(QStringLiteral("Jcc/Jcg"), Frame4), 240, 2280, 1575, 375, pgothic9);
+    GL = placeTwips(new QCheckBox(QStringLiteral("G.L."), Frame4), 240, 2640, 1335, 270, pgothic9);
+    kousinbangou = placeTwips(new QCheckBox(QStringLiteral("交信番号"), Frame4), 240, 2880, 1575, 270, pgothic9);
 
     // Keyboard order follows the design's containment, top to bottom.
     QWidget* order[] = {Text1, Text2, Option1[Format80], Option1[Format40], Option1[FormatListB],

@@ -1,5 +1,7 @@
 #include "calibration/Form2.h"
 
+#include "platform/DesignLayout.h"
+
 #include "app/Form1.h"
 #include "app/Module11.h"
 #include "calibration/CorrectionStep.h"
@@ -19,25 +21,8 @@ namespace T = Form2Texts;
 namespace {
 
 const QString kMincho = QStringLiteral("ＭＳ 明朝");
-constexpr int kTwipsPerPixel = 15;
 const QString kVerticalKey = QStringLiteral("#91");
 const QString kHorizontalKey = QStringLiteral("#92");
-
-QFont designFont(double points)
-{
-    QFont f(kMincho);
-    f.setPointSizeF(points);
-    f.setWeight(QFont::Normal);
-    return f;
-}
-
-// Design positions are in twips, relative to the container.
-template <typename W>
-W* place(W* w, int left, int top, int width, int height)
-{
-    w->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-    return w;
-}
 
 } // namespace
 
@@ -51,25 +36,25 @@ Form2::Form2(Form1* owner)
 void Form2::buildControls()
 {
     setWindowTitle(T::Caption);
-    setFont(designFont(9.75));
+    setFont(designFont(kMincho, 9.75));
     setFixedSize(4980 / kTwipsPerPixel, 3360 / kTwipsPerPixel);
 
     // Each control gets its font itself: a window does not take over the
     // font of the window that owns it, and style sheets reset inherited ones.
     const QFont form = font();
-    const QFont arrows = designFont(13.5);
-    Command1 = place(new QPushButton(T::Command1, this), 2400, 2640, 1095, 495);
-    u = place(new QPushButton(T::Up, this), 1200, 120, 735, 615);
-    l = place(new QPushButton(T::Left, this), 240, 960, 855, 615);
-    r = place(new QPushButton(T::Right, this), 2040, 960, 855, 615);
-    d = place(new QPushButton(T::Down, this), 1200, 1800, 855, 615);
+    const QFont arrows = designFont(kMincho, 13.5);
+    Command1 = placeTwips(new QPushButton(T::Command1, this), 2400, 2640, 1095, 495);
+    u = placeTwips(new QPushButton(T::Up, this), 1200, 120, 735, 615);
+    l = placeTwips(new QPushButton(T::Left, this), 240, 960, 855, 615);
+    r = placeTwips(new QPushButton(T::Right, this), 2040, 960, 855, 615);
+    d = placeTwips(new QPushButton(T::Down, this), 1200, 1800, 855, 615);
     for (QPushButton* b : {u, l, r, d})
         b->setFont(arrows);
-    Command2 = place(new QPushButton(T::Command2, this), 3840, 2640, 855, 495);
-    Frame1 = place(new QGroupBox(T::Frame1, this), 3240, 1440, 1575, 855);
-    Frame2 = place(new QGroupBox(T::Frame2, this), 3240, 240, 1575, 975);
-    ud = place(new QLabel(T::LabelDesign, Frame2), 360, 480, 975, 255);
-    rl = place(new QLabel(T::LabelDesign, Frame1), 360, 360, 975, 255);
+    Command2 = placeTwips(new QPushButton(T::Command2, this), 3840, 2640, 855, 495);
+    Frame1 = placeTwips(new QGroupBox(T::Frame1, this), 3240, 1440, 1575, 855);
+    Frame2 = placeTwips(new QGroupBox(T::Frame2, this), 3240, 240, 1575, 975);
+    ud = placeTwips(new QLabel(T::LabelDesign, Frame2), 360, 480, 975, 255);
+    rl = placeTwips(new QLabel(T::LabelDesign, Frame1), 360, 360, 975, 255);
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Frame1, Frame2, ud, rl})
         w->setFont(form);
     for (QLabel* label : {ud, rl})

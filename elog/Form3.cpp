@@ -1,5 +1,7 @@
 #include "elog/Form3.h"
 
+#include "platform/DesignLayout.h"
+
 #include "elog/ElogTexts.h"
 #include "elog/Module2.h"
 #include "platform/Platform.h"
@@ -12,26 +14,8 @@ namespace T = ElogTexts;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-
-QFont designFont(const QString& family, double points)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setWeight(QFont::Normal);
-    return f;
-}
-
-// Design positions are in twips.
-template <typename W>
-W* place(W* w, int left, int top, int width, int height, const QFont& font)
-{
-    w->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-    w->setFont(font);
-    return w;
-}
 
 QLabel* label(const QString& designCaption, QWidget* parent)
 {
@@ -52,10 +36,10 @@ Form3::Form3(const QString& programFolder, QWidget* parent)
     setFixedSize(7740 / kTwipsPerPixel, 5910 / kTwipsPerPixel);
     setModal(true);
 
-    Command1 = place(new QPushButton(T::Command1, this), 5520, 5160, 1815, 495, designFont(kPGothic, 9));
-    Label1 = place(label(QStringLiteral("Label1"), this), 840, 360, 6015, 975, designFont(kGothic, 14.25));
-    Label2 = place(label(QStringLiteral("Label2"), this), 840, 1560, 6135, 495, designFont(kGothic, 15.75));
-    Label3 = place(label(QStringLiteral("Label3"), this), 720, 2280, 6375, 2295, designFont(kGothic, 12));
+    Command1 = placeTwips(new QPushButton(T::Command1, this), 5520, 5160, 1815, 495, designFont(kPGothic, 9));
+    Label1 = placeTwips(label(QStringLiteral("Label1"), this), 840, 360, 6015, 975, designFont(kGothic, 14.25));
+    Label2 = placeTwips(label(QStringLiteral("Label2"), this), 840, 1560, 6135, 495, designFont(kGothic, 15.75));
+    Label3 = placeTwips(label(QStringLiteral("Label3"), this), 720, 2280, 6375, 2295, designFont(kGothic, 12));
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
