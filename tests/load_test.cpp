@@ -13,6 +13,7 @@
 #include "platform/Ansi.h"
 #include "platform/QtPrinter.h"
 #include "support/FakePlatform.h"
+#include "support/PdfPlatform.h"
 #include "support/TempFolder.h"
 
 #include <QComboBox>
@@ -46,18 +47,6 @@
 namespace {
 
 constexpr bool kSanitized = AWARD_ASAN;
-
-// The test double with the real printer behind it, writing PDF files.
-class PdfPlatform : public FakePlatform {
-public:
-    explicit PdfPlatform(const QString& programFolder)
-        : qt(programFolder)
-    {
-        qt.setDestination(QtPrinter::Destination::PdfFolder);
-    }
-    PrinterObject& printer() override { return qt; }
-    QtPrinter qt;
-};
 
 struct WorkFileShape {
     int records;

@@ -5,6 +5,7 @@
 #include "platform/QtPrinter.h"
 #include "print/PrintTexts.h"
 #include "support/FakePlatform.h"
+#include "support/PdfPlatform.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -24,17 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-class PdfPlatform : public FakePlatform {
-public:
-    explicit PdfPlatform(const QString& programFolder)
-        : qt(programFolder)
-    {
-        qt.setDestination(QtPrinter::Destination::PdfFolder);
-    }
-    PrinterObject& printer() override { return qt; }
-    QtPrinter qt;
-};
 
 // A folder even root cannot write into, while it lives.
 struct ImmutableFolder {

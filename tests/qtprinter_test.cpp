@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "platform/QtPrinter.h"
 #include "support/FakePlatform.h"
+#include "support/PdfPlatform.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -26,18 +27,6 @@ QStringList pdfFiles(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
-
-// The test double with the real Qt printer behind it, always writing PDF files.
-class QtPrinterPlatform : public FakePlatform {
-public:
-    explicit QtPrinterPlatform(const QString& programFolder)
-        : qt(programFolder)
-    {
-        qt.setDestination(QtPrinter::Destination::PdfFolder);
-    }
-    PrinterObject& printer() override { return qt; }
-    QtPrinter qt;
-};
 
 void printPage(PrinterObject& p, const QString& text)
 {
@@ -162,7 +151,7 @@ TEST(QtPrinter, MeasuresTheSubstitutedFont)
 TEST(QtPrinterEndToEnd, RunFromTheMainWindowWritesOnePdfPerPage)
 {
     TempFolder folder;
-    QtPrinterPlatform fake(folder.path());
+    PdfPlatform fake(folder.path());
     const QString env = folder.writeLines(QStringLiteral("ZAROZUV.ENV"),
                                           {QStringLiteral("#90,ＪＡ１ＸＹＺ"), QStringLiteral("#91,0"), QStringLiteral("#92,0")});
     QStringList work;
