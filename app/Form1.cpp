@@ -252,7 +252,7 @@ void Form1::reportDamage(const WorkFileScan& scan)
         text += QStringLiteral("項目の数が 20 でない行が %1 行あります（最初は %2 行目）。足りない項目は空、余分な項目は無視して読みます。\n")
                     .arg(d.shortRecords + d.longRecords).arg(d.firstDamagedLine);
     if (d.invalidBytes)
-        text += QStringLiteral("読めない文字を含む行が %1 行あります。その文字は〓として扱います。\n").arg(d.invalidBytes);
+        text += QStringLiteral("Shift_JIS として読めない文字を含む行が %1 行あります。その文字は正しく印刷できません（電子ログでは ? になります）。\n").arg(d.invalidBytes);
     if (scan.bandsNotListed)
         text += QStringLiteral("バンドが 20 種類を超えています。残りの %1 種類は ALL でのみ印刷されます。\n").arg(scan.bandsNotListed);
     platform().messageBox(text.trimmed());
