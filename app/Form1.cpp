@@ -235,8 +235,6 @@ bool Form1::Form1_Form_Load()
     if (workFileThere) {
         scan = ScanWorkFile(workFilePath);
         reportDamage(scan);
-    } else {
-        scan.bandNames[0] = QStringLiteral("ALL");
     }
     InitialFill(scan);
     return true;

@@ -104,11 +104,11 @@ std::vector<RecordingPrinter::Mark> RecordingPrinter::marksOfDocument(int docume
 
 void RecordingPrinter::reset()
 {
-    marks.clear();
-    documentsBegun = documentsEnded = 0;
+    // Close an open document first, so the counts below start afresh.
     failBeginOfDocument = failEndOfDocument = 0;
-    clearError();
     if (documentOpen())
         EndDoc();
+    clearError();
+    marks.clear();
     documentsBegun = documentsEnded = 0;
 }

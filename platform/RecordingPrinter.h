@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <functional>
 #include <vector>
 
 class RecordingPrinter : public PrinterObject {
