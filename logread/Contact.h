@@ -1,0 +1,20 @@
+#pragma once
+// One contact of a log, whatever logger wrote it: the 20-field record the print
+// run and the electronic log read, plus what an award selection needs and the
+// record layout has no field for.
+
+#include "app/WorkFile.h"
+
+#include <QString>
+#include <vector>
+
+struct Contact {
+    Record record;           // slots 1..20 as in the work file; slot 0 empty
+    QString timeOn;          // TIME_ON as written ("HHMM" or "HHMMSS"), empty when missing
+    QString county;          // CNTY as written (also in record[4] until a selection sets the reference)
+    QString state;           // STATE as written
+    int dxcc = -1;           // DXCC entity number; -1 when missing or not a number
+    bool confirmed = false;  // QSL_RCVD, LOTW_QSL_RCVD or EQSL_QSL_RCVD is Y or V
+};
+
+using ContactList = std::vector<Contact>;
