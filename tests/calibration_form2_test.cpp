@@ -35,7 +35,7 @@ protected:
     void start(const QByteArray& env)
     {
         folder.addMenuProgram();
-        folder.writeLines(QStringLiteral("data/Work.Txt"), {workLine(Contact{QStringLiteral("JA1AAA")})});
+        folder.writeLines(QStringLiteral("data/Work.Txt"), {workLine(WorkContact{QStringLiteral("JA1AAA")})});
         envPath = folder.write(kEnv, env);
         form = std::make_unique<Form1>(folder.path(), QStringList{QLatin1Char('/') + envPath});
         ASSERT_TRUE(form->Form1_Form_Load());

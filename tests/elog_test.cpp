@@ -25,7 +25,7 @@
 
 namespace {
 
-Record recordOf(const Contact& c)
+Record recordOf(const WorkContact& c)
 {
     Record r;
     r[WorkField::Jcc] = c.jcc;
@@ -74,13 +74,13 @@ std::string iconvCp932ToUtf8(const QByteArray& bytes)
     return out;
 }
 
-const Contact kThree[] = {
+const WorkContact kThree[] = {
     {.callsign = "JA1ABC", .band = "7", .mode = "CW", .date = "20221211", .jcc = "100101"},
     {.callsign = "JA1ABCD", .band = "14", .mode = "SSB", .date = "", .jcc = "1001"},
     {.callsign = "JA1ABC/1", .band = "430", .mode = "FM", .date = "19990523", .jcc = "10001A"},
 };
 
-const Contact kKanji[] = {
+const WorkContact kKanji[] = {
     {.callsign = "7J1ABC/QRP", .band = "1200", .mode = "FM", .date = "20230105", .jcc = "100110",
      .qth = "東京都千代田区"},
     {.callsign = "JR1ABC", .band = "7", .mode = "CW", .date = "20231305", .jcc = "1401",
@@ -90,9 +90,9 @@ const Contact kKanji[] = {
 const QString kKanjiOwnCallsign = QStringLiteral("ＪＡ１ＺＺＺ／ポータブル　局");
 
 template <size_t N>
-bool writeAll(Module2& log, const Contact (&contacts)[N])
+bool writeAll(Module2& log, const WorkContact (&contacts)[N])
 {
-    for (const Contact& c : contacts)
+    for (const WorkContact& c : contacts)
         if (!log.ElogWriteRecord(recordOf(c)))
             return false;
     return true;
@@ -192,7 +192,7 @@ TEST(ElogFile, OwnCallsignIsWrittenHalfWidth)
 
 TEST(ElogFile, RemarksColumnTakesTheLastCheckedItemInItsOrder)
 {
-    const Contact c{.callsign = "JA1ABC", .band = "7", .mode = "CW", .date = "20221211", .jcc = "100101",
+    const WorkContact c{.callsign = "JA1ABC", .band = "7", .mode = "CW", .date = "20221211", .jcc = "100101",
                     .gridLocator = "PM95", .hisName = "Taro", .qth = "Tokyo", .remark1 = "R1",
                     .remark2 = "R2", .qsoNumber = "123"};
     struct Case {
@@ -231,7 +231,7 @@ TEST(ElogFile, RemarksAreReadAfreshForEveryRecord)
     TempFolder folder;
     ElogRemarks now;
     Module2 log(folder.path(), QString(), [&] { return now; });
-    const Contact c{.callsign = "JA1ABC", .jcc = "100101", .qth = "Tokyo"};
+    const WorkContact c{.callsign = "JA1ABC", .jcc = "100101", .qth = "Tokyo"};
     log.ElogWriteRecord(recordOf(c));
     now.Qth = true;
     log.ElogWriteRecord(recordOf(c));

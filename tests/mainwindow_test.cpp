@@ -25,7 +25,7 @@ public:
         dir.addMenuProgram();
         QStringList lines;
         for (int i = 0; i < bands.size(); ++i) {
-            Contact c;
+            WorkContact c;
             c.callsign = QStringLiteral("JA1A%1").arg(i);
             c.band = bands[i];
             c.mode = modes.isEmpty() ? QStringLiteral("CW") : modes[i % modes.size()];

@@ -23,7 +23,7 @@ QStringList contacts(int n, const QStringList& bands = {QStringLiteral("7")})
 {
     QStringList lines;
     for (int i = 1; i <= n; ++i) {
-        Contact c;
+        WorkContact c;
         c.callsign = QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0'));
         c.band = bands[(i - 1) % bands.size()];
         c.jcc = QStringLiteral("1001");

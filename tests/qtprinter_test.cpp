@@ -156,7 +156,7 @@ TEST(QtPrinterEndToEnd, RunFromTheMainWindowWritesOnePdfPerPage)
                                           {QStringLiteral("#90,ＪＡ１ＸＹＺ"), QStringLiteral("#91,0"), QStringLiteral("#92,0")});
     QStringList work;
     for (int i = 1; i <= 85; ++i) {
-        Contact c;
+        WorkContact c;
         c.callsign = QStringLiteral("JA1A%1").arg(i);
         c.jcc = QStringLiteral("100110");
         work << workLine(c);

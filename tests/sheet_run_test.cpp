@@ -29,7 +29,7 @@ protected:
     {
         QStringList work;
         for (int i = 1; i <= contacts; ++i) {
-            Contact c;
+            WorkContact c;
             // Long values of their kind, so that a tight cell shows.
             c.callsign = i % 2 ? QStringLiteral("JH1XYZ/1") : QStringLiteral("7M4WWW");
             c.jcc = i % 3 ? QStringLiteral("100110") : QStringLiteral("01005A");

@@ -19,7 +19,7 @@ struct ProgramFolder {
     {
         dir.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,1.5"), QStringLiteral("#92,-0.5")});
         if (withWorkFile) {
-            Contact c;
+            WorkContact c;
             c.callsign = QStringLiteral("JA1ABC");
             dir.writeLines(QStringLiteral("data/Work.Txt"), {workLine(c)});
         }
@@ -140,7 +140,7 @@ TEST(Startup, MissingWorkFileIsReportedAndTheWindowOpensEmpty)
 TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
 {
     ProgramFolder folder(false);
-    Contact c;
+    WorkContact c;
     c.callsign = QStringLiteral("JA1ABC");
     folder.dir.writeLines(QStringLiteral("data/Work.Txt"), {workLine(c), QStringLiteral("\"short\",\"line\""), workLine(c)});
     FakePlatform fake;

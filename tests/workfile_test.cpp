@@ -29,17 +29,17 @@ std::vector<Record> readBytes(const QByteArray& bytes, RecordDamage* damage = nu
     return out;
 }
 
-QByteArray lines(std::initializer_list<Contact> contacts)
+QByteArray lines(std::initializer_list<WorkContact> contacts)
 {
     QByteArray bytes;
-    for (const Contact& c : contacts)
+    for (const WorkContact& c : contacts)
         bytes += toAnsi(workLine(c)) + "\r\n";
     return bytes;
 }
 
-Contact on(const QString& band, const QString& mode = QStringLiteral("CW"))
+WorkContact on(const QString& band, const QString& mode = QStringLiteral("CW"))
 {
-    Contact c;
+    WorkContact c;
     c.callsign = QStringLiteral("JA1ABC");
     c.band = band;
     c.mode = mode;
@@ -110,7 +110,7 @@ TEST(WorkFileScan, CountsBeyondSixteenBits)
 
 TEST(RecordReader, ReadsTwentyFieldsWithQuotedCommas)
 {
-    Contact c = on("7");
+    WorkContact c = on("7");
     c.qth = QStringLiteral("東京都, 千代田区");
     c.date = QStringLiteral("20221211");
     const auto records = readBytes(lines({c}));
@@ -172,13 +172,13 @@ TEST(RecordReader, ARecordReadAgainHoldsOnlyTheNewLine)
     // The reader reuses the strings of the record it is given: longer, shorter,
     // Japanese and ASCII values in turn must not leave anything behind, and a
     // copy taken earlier must keep its values.
-    Contact a = on(QStringLiteral("1200"), QStringLiteral("RTTY"));
+    WorkContact a = on(QStringLiteral("1200"), QStringLiteral("RTTY"));
     a.qth = QStringLiteral("岡山県岡山市北区");
     a.remark1 = QStringLiteral("QSL via bureau");
-    Contact b = on(QStringLiteral("7"), QStringLiteral("CW"));
+    WorkContact b = on(QStringLiteral("7"), QStringLiteral("CW"));
     b.qth = QStringLiteral("Tokyo");
     b.callsign = QStringLiteral("JA1A");
-    Contact c = on(QStringLiteral("430"), QStringLiteral("FM"));
+    WorkContact c = on(QStringLiteral("430"), QStringLiteral("FM"));
     c.qth = QStringLiteral("北海道札幌市");
 
     QBuffer buffer;
@@ -187,7 +187,7 @@ TEST(RecordReader, ARecordReadAgainHoldsOnlyTheNewLine)
     RecordReader reader(&buffer);
     Record r;
     std::vector<Record> copies;
-    for (const Contact& want : {a, b, c}) {
+    for (const WorkContact& want : {a, b, c}) {
         ASSERT_TRUE(reader.next(r));
         copies.push_back(r);
         EXPECT_EQ(r[WorkField::Band], want.band);

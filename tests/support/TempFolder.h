@@ -26,7 +26,7 @@ private:
 };
 
 // One work-file line from the fields that matter; the rest are filled in.
-struct Contact {
+struct WorkContact {
     QString callsign;
     QString band = QStringLiteral("7");
     QString mode = QStringLiteral("CW");
@@ -39,4 +39,4 @@ struct Contact {
     QString remark2;
     QString qsoNumber;
 };
-QString workLine(const Contact& c);
+QString workLine(const WorkContact& c);
