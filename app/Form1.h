@@ -6,6 +6,7 @@
 // (print/, sheet/, calibration/), so that each part owns its code.
 
 #include "app/WorkFile.h"
+#include "print/RunChoices.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -23,9 +24,6 @@ class QRadioButton;
 class QButtonGroup;
 class Form2;
 class Module2;
-
-// Format codes: the index of Option1.
-enum FormatCode : int { Format80 = 0, FormatListB = 1, Format40 = 2, FormatElog = 3 };
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -106,7 +104,7 @@ public:
     void p_p_Click();           // calibration/
     void psition_set_Click();   // calibration/
     void test_keisen_Click();   // sheet/
-    void Command1_Click();      // print/
+    void Command1_Click();
     void Command2_Click();
     void Form1_Form_QueryUnload();
 
@@ -121,6 +119,8 @@ public:
 
     // The selected format code (Option1 index), or -1.
     int selectedFormat() const;
+    // The choices a print run reads, as the controls hold them now.
+    RunChoices runChoices() const;
     // Ends the program through the menu program (ReturnToMenu with our values).
     void returnToMenu();
 

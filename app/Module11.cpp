@@ -34,7 +34,11 @@ void ReturnToMenu(const QString& programFolder, const QStringList& arguments)
 
 void ResetPrinter()
 {
-    PrinterObject& printer = platform().printer();
+    ResetPrinter(platform().printer());
+}
+
+void ResetPrinter(PrinterObject& printer)
+{
     printer.EndDoc();
     printer.PaperSize = 9;
     printer.Orientation = 1;

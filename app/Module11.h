@@ -16,5 +16,8 @@ QString MenuProgramPath(const QString& programFolder);
 // tests it returns; callers return at once after it.
 void ReturnToMenu(const QString& programFolder, const QStringList& arguments);
 
+class PrinterObject;
+
 // Ends any open print document and sets A4 portrait again.
 void ResetPrinter();
+void ResetPrinter(PrinterObject& printer);

@@ -1,10 +1,10 @@
 #include "app/WorkFile.h"
 
 #include "app/FieldReader.h"
+#include "logread/ContactSource.h"
 #include "platform/Ansi.h"
 
 #include <QFile>
-#include <QSet>
 
 namespace {
 constexpr int kFields = 20;
@@ -118,46 +118,9 @@ bool RecordReader::nextBandMode(QString& band, QString& mode)
 
 WorkFileScan ScanWorkFile(QIODevice* device)
 {
-    WorkFileScan scan;
-    scan.opened = true;
-    RecordReader reader(device);
-    QString band, mode;
-    QSet<QString> unlisted;
-    while (reader.nextBandMode(band, mode)) {
-        if (scan.commonBand == QLatin1String("NON"))
-            scan.commonBand = band;
-        if (band != scan.commonBand)
-            scan.commonBand.clear();
-
-        // A record without a band counts toward "ALL" only.
-        bool placed = band.isEmpty();
-        for (int k = 1; k <= kBandSlots && !placed; ++k) {
-            if (scan.bandCounts[k] > 0 && scan.bandNames[k] == band) {
-                ++scan.bandCounts[k];
-                placed = true;
-                break;
-            }
-            if (scan.bandCounts[k] == 0) {
-                scan.bandNames[k] = band;
-                scan.bandCounts[k] = 1;
-                scan.lastBandSlot = k;
-                placed = true;
-                break;
-            }
-        }
-        if (!placed)
-            unlisted.insert(band);
-
-        if (scan.commonMode == QLatin1String("NON"))
-            scan.commonMode = mode;
-        if (mode != scan.commonMode)
-            scan.commonMode.clear();
-
-        ++scan.bandCounts[0];
-    }
-    scan.bandNames[0] = QStringLiteral("ALL");
-    scan.bandsNotListed = int(unlisted.size());
-    scan.damage = reader.damage();
+    WorkFileSource source(device);
+    WorkFileScan scan = ScanContacts(source);
+    scan.damage = source.damage();
     return scan;
 }
 

@@ -1,21 +1,15 @@
-#include "app/EnvFile.h"
-#include "app/Form1.h"
+#include "print/PrintRun.h"
+
 #include "app/Form1Texts.h"
 #include "app/Module11.h"
+#include "logread/ContactSource.h"
 #include "platform/Platform.h"
 #include "platform/PrinterObject.h"
 #include "print/PrintTexts.h"
 #include "print/RowFormat.h"
+#include "sheet/SheetLayout.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -25,71 +19,20 @@ const QString kMincho = QStringLiteral("ＭＳ 明朝");
 // field would cost more than the printing itself.
 constexpr qint64 kYieldIntervalMs = 20;
 
-class PrintRun {
-public:
-    explicit PrintRun(Form1& form)
-        : f(form)
-        , printer(platform().printer())
-    {
-    }
+} // namespace
 
-    void exec();
-
-private:
-    enum class Step { Go, End };
-
-    Step PrintRecord(Record& record);
-    Step endPage();
-    bool stopSeen();
-    RemarkItems remarkItems() const;
-    void beginBusy();
-    void endBusy();
-    Step printerFailed();
-
-    Form1& f;
-    PrinterObject& printer;
-    bool elog = false;
-    int rowsPerPage = 0;
-    int rowOnPage = 0;
-    int pageNumber = 1;
-    bool pageInRange = false;
-    int firstPagePrinted = 0;       // the run's first page in the range
-    qint64 documentsBefore = 0;     // the printer's count when the run began
-    bool yieldNow = true;
-    QElapsedTimer sinceYield;
-    QFile workFile;
-};
-
-RemarkItems PrintRun::remarkItems() const
+PrintRun::PrintRun(PrintRunHost& h, PrinterObject& p)
+    : host(h)
+    , printer(p)
 {
-    RemarkItems r;
-    r.Band = f.Band->isChecked();
-    r.Mode = f.Mode->isChecked();
-    r.Qra = f.Qra->isChecked();
-    r.Qth = f.Qth->isChecked();
-    r.Rmk1 = f.Rmk1->isChecked();
-    r.Rmk2 = f.Rmk2->isChecked();
-    r.Jcc = f.Jcc->isChecked();
-    r.GL = f.GL->isChecked();
-    r.kousinbangou = f.kousinbangou->isChecked();
-    return r;
 }
 
-void PrintRun::beginBusy()
-{
-    f.Command1->setEnabled(false);
-    // A test print in the middle of a run would end the page being printed.
-    f.psition_set->setEnabled(false);
-    f.test_keisen->setEnabled(false);
-    f.setCursor(Qt::WaitCursor);
-}
+PrintRun::~PrintRun() = default;
 
-void PrintRun::endBusy()
+void PrintRun::finishBusy()
 {
-    f.unsetCursor();
-    f.psition_set->setEnabled(true);
-    f.test_keisen->setEnabled(true);
-    f.Command1->setEnabled(true);
+    contacts.reset();
+    host.setBusy(false);
 }
 
 // Lets the window work now and then; true when the user stopped the run.
@@ -100,7 +43,7 @@ bool PrintRun::stopSeen()
     platform().doEvents();
     yieldNow = false;
     sinceYield.restart();
-    return f.stopRequested;
+    return host.stopAsked();
 }
 
 PrintRun::Step PrintRun::printerFailed()
@@ -114,73 +57,42 @@ PrintRun::Step PrintRun::printerFailed()
     if (const qint64 lost = printer.firstLostDocument(); lost > documentsBefore && firstPagePrinted > 0)
         page = firstPagePrinted + int(lost - documentsBefore - 1);
     printer.clearError();
-    ResetPrinter();
+    ResetPrinter(printer);
     printer.clearError();
-    workFile.close();
-    endBusy();
+    finishBusy();
     platform().messageBox(PrintTexts::PrintFailed.arg(error).arg(page), Form1Texts::TitleRavo);
+    result = Result::Failed;
     return Step::End;
 }
 
-void PrintRun::exec()
+PrintRun::Result PrintRun::exec()
 {
-    f.rowPitch = f.kankakuset->isChecked() ? 5.1f : 5.25f;
-
-    if (f.Option1[Format80]->isChecked())
-        rowsPerPage = 80;
-    if (f.Option1[FormatListB]->isChecked())
-        rowsPerPage = 160;
-    if (f.Option1[Format40]->isChecked())
-        rowsPerPage = 40;
+    const RunChoices choices = host.runChoices();
+    rowPitch = choices.rowPitch();
     // Fixed for the run like the rows a page has: switching between paper and
     // file half-way would leave a page open or a log without its end.
-    elog = f.Option1[FormatElog]->isChecked();
+    elog = choices.format == FormatElog;
+    rowsPerPage = elog ? 0 : choices.rowsPerPage();
 
-    if (remarkItems().checkedCount() >= 2) {
+    if (choices.remarks.checkedCount() >= 2) {
         platform().messageBox(Form1Texts::RemarksTooMany);
-        return;
+        return Result::Refused;
     }
+    if (!host.beginRun(verticalCorrection, horizontalCorrection))
+        return Result::Refused;
 
-    f.envFilePath = f.commandLine.mid(1);
-    if (!FileExists(f.envFilePath)) {
-        platform().messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleRavo);
-        f.returnToMenu();
-        return;
-    }
-
-    EnvValues env;
-    env.verticalCorrection = f.verticalCorrection;
-    env.horizontalCorrection = f.horizontalCorrection;
-    const EnvReadResult read = ReadEnvCorrections(f.envFilePath, env);
-    if (!read.opened) {
-        platform().messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleRavo);
-        f.returnToMenu();
-        return;
-    }
-    // The sheet is meant to land on the pre-printed form; printing it somewhere
-    // else would waste the pages, so the run waits for a good value.
-    if (!read.badEntry.isEmpty()) {
-        platform().messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleRavo);
-        return;
-    }
-    f.verticalCorrection = env.verticalCorrection;
-    f.horizontalCorrection = env.horizontalCorrection;
-
-    beginBusy();
+    host.setBusy(true);
     // An earlier print's failure was told when it happened.
     printer.clearError();
     if (!elog)
-        ResetPrinter();
+        ResetPrinter(printer);
 
-    workFile.setFileName(f.workFilePath);
-    if (!FileExists(f.workFilePath) || !workFile.open(QIODevice::ReadOnly)) {
-        platform().messageBox(Form1Texts::ErrorNumber04 + QLatin1Char('\n') + QDir::toNativeSeparators(f.workFilePath));
-        endBusy();
-        f.returnToMenu();
-        return;
+    contacts = host.openContacts();
+    if (!contacts) {
+        host.setBusy(false);
+        return Result::Failed;
     }
 
-    f.stopRequested = false;
     rowOnPage = 0;
     pageNumber = 1;
     firstPagePrinted = 0;
@@ -188,69 +100,73 @@ void PrintRun::exec()
     yieldNow = true;
     sinceYield.start();
 
-    RecordReader reader(&workFile);
     Record record;
     for (;;) {
         if (stopSeen())
-            return;
-        if (!reader.next(record))
+            return Result::Stopped;
+        if (!contacts->next(record))
             break;
-        const QString& filter = f.bandFilter;
+        const QString filter = host.runChoices().bandFilter;
         if (filter.isEmpty() || record[WorkField::Band] == filter) {
             if (PrintRecord(record) == Step::End)
-                return;
+                return result;
         }
     }
 
-    const bool readFailed = reader.deviceError();
-    workFile.close();
+    const bool readFailed = contacts->readFailed();
+    contacts.reset();
     if (!elog) {
         printer.EndDoc();
         if (printer.failed()) {
             printerFailed();
-            return;
+            return result;
         }
-        ResetPrinter();
+        ResetPrinter(printer);
         // The last pages may still be on their way; a failure is told here, not lost.
         if (!printer.flush()) {
             printerFailed();
-            return;
+            return result;
         }
     } else {
-        f.ElogFinish();
+        host.elogFinish();
     }
-    if (readFailed)
-        platform().messageBox(PrintTexts::WorkFileUnreadable.arg(QDir::toNativeSeparators(f.workFilePath)));
-    endBusy();
-    f.returnToMenu();
+    if (readFailed) {
+        platform().messageBox(PrintTexts::WorkFileUnreadable.arg(host.contactsName()));
+        result = Result::Failed;
+    }
+    host.setBusy(false);
+    host.runFinished();
+    return result;
 }
 
 PrintRun::Step PrintRun::PrintRecord(Record& record)
 {
     if (elog) {
-        if (f.ElogWriteRecord(record))
+        if (host.elogWrite(record))
             return Step::Go;
         // The writer has told the user; the window stays for another try.
-        workFile.close();
-        endBusy();
+        finishBusy();
+        result = Result::Failed;
         return Step::End;
     }
 
     ++rowOnPage;
     if (rowOnPage == 1)
-        f.Panel3d3->setText(QString::number(pageNumber));
+        host.showPage(pageNumber);
 
-    const double start = PageBoxValue(f.Text1->text());
-    const double end = PageBoxValue(f.Text2->text());
+    const RunChoices choices = host.runChoices();
+    const double start = PageBoxValue(choices.startPage);
+    const double end = PageBoxValue(choices.endPage);
     if (start > pageNumber || end < pageNumber) {
         if (end < pageNumber) {
-            workFile.close();
+            contacts.reset();
             // Only an end page lowered half-way through a page leaves one open.
             if (printer.documentOpen())
-                ResetPrinter();
+                ResetPrinter(printer);
             if (!printer.flush())
                 return printerFailed();
-            f.returnToMenu();
+            host.setBusy(false);
+            host.runFinished();
             return Step::End;
         }
         pageInRange = false;
@@ -262,28 +178,35 @@ PrintRun::Step PrintRun::PrintRecord(Record& record)
 
     RowPlacement place;
     place.rowsPerPage = rowsPerPage;
-    place.format40 = f.Option1[Format40]->isChecked();
-    place.rowPitch = f.rowPitch;
-    place.verticalCorrection = f.verticalCorrection;
-    place.horizontalCorrection = f.horizontalCorrection;
+    place.format40 = choices.format == Format40;
+    place.rowPitch = rowPitch;
+    place.verticalCorrection = verticalCorrection;
+    place.horizontalCorrection = horizontalCorrection;
 
     printer.ScaleMode = 6;
     printer.FontName = kMincho;
     if (rowOnPage == 1) {
-        if (f.Check1->isChecked())
-            f.DrawSheetPage();
+        if (choices.rules) {
+            SheetOptions o;
+            o.format = choices.format;
+            o.certificationOff = choices.certificationOff;
+            o.verticalCorrection = verticalCorrection;
+            o.horizontalCorrection = horizontalCorrection;
+            o.rowPitch = rowPitch;
+            DrawSheetPage(printer, o);
+        }
         printer.ScaleMode = 6;
         printer.FontName = kMincho;
         PageTexts page;
-        page.ownCallsign = f.ownCallsign;
-        page.bandFilter = f.bandFilter;
-        page.commonMode = f.commonMode;
+        page.ownCallsign = host.applicantCallsign();
+        page.bandFilter = choices.bandFilter;
+        page.commonMode = host.sharedMode();
         page.pageNumber = pageNumber;
-        page.pageCount = f.pageCount;
+        page.pageCount = host.pagesInRun();
         PrintPageHeader(printer, place, page);
     }
     printer.FontSize = 10;
-    PrintRow(printer, place, rowOnPage, record, remarkItems());
+    PrintRow(printer, place, rowOnPage, record, choices.remarks);
     if (printer.failed())
         return printerFailed();
     return endPage();
@@ -298,17 +221,9 @@ PrintRun::Step PrintRun::endPage()
         printer.EndDoc();
         if (printer.failed())
             return printerFailed();
-        ResetPrinter();
+        ResetPrinter(printer);
         yieldNow = true; // a finished page is a good moment to look at the window
     }
     ++pageNumber;
     return Step::Go;
-}
-
-} // namespace
-
-void Form1::Command1_Click()
-{
-    PrintRun run(*this);
-    run.exec();
 }

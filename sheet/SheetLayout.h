@@ -3,7 +3,7 @@
 // headings and row labels, certification block. Drawn onto the printer's
 // current page; no page or document is started or ended here.
 
-#include "app/Form1.h" // FormatCode
+#include "print/RunChoices.h" // FormatCode
 
 class PrinterObject;
 

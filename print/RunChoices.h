@@ -1,0 +1,24 @@
+#pragma once
+// What a print run is told to do: the format, the remarks item, the page
+// range and the sheet's switches, as the window (or the command line) holds them.
+
+#include "print/RowFormat.h"
+
+#include <QString>
+
+// Format codes: the index of the main window's Option1 buttons.
+enum FormatCode : int { Format80 = 0, FormatListB = 1, Format40 = 2, FormatElog = 3 };
+
+struct RunChoices {
+    int format = Format40;
+    RemarkItems remarks;
+    QString startPage = QStringLiteral("1");  // page box texts, read as PageBoxValue reads them
+    QString endPage;
+    bool rules = true;              // 罫線印刷: the sheet is drawn under the rows
+    bool certificationOff = false;  // 証明欄印刷なし
+    bool narrowPitch = false;       // 罫線印刷の間隔を狭く: 5.1 mm rows instead of 5.25
+    QString bandFilter;             // empty = every band; exact, case-sensitive
+
+    float rowPitch() const { return narrowPitch ? 5.1f : 5.25f; }
+    int rowsPerPage() const;        // 40, 80 or 160; 40 for the electronic log
+};
