@@ -71,6 +71,7 @@ public:
     }
 
     QString contactsName() const override { return QDir::toNativeSeparators(f.workFilePath); }
+    void yieldToWindow() override { platform().doEvents(); }
     bool stopAsked() const override { return f.stopRequested; }
     void showPage(int page) override { f.Panel3d3->setText(QString::number(page)); }
 

@@ -165,7 +165,12 @@ QString NarrowText(QStringView text)
 }
 
 Module2::Module2(const QString& programFolder, const QString& ownCallsign, std::function<ElogRemarks()> remarks)
-    : m_programFolder(programFolder)
+    : Module2(LogFile{ElogFilePath(programFolder)}, ownCallsign, std::move(remarks))
+{
+}
+
+Module2::Module2(const LogFile& file, const QString& ownCallsign, std::function<ElogRemarks()> remarks)
+    : m_targetPath(file.path)
     , m_ownCallsign(ownCallsign)
     , m_remarks(std::move(remarks))
 {
@@ -194,7 +199,7 @@ bool Module2::ElogOpen()
     m_unmappableLines = 0;
     m_firstUnmappableLine = -1;
 
-    const QString folder = QFileInfo(ElogFilePath(m_programFolder)).path();
+    const QString folder = QFileInfo(m_targetPath).path();
     if (!FolderExists(folder)) {
         std::error_code ec;
         std::filesystem::create_directory(std::filesystem::path(QFile::encodeName(folder).toStdString()), ec);
@@ -204,7 +209,7 @@ bool Module2::ElogOpen()
     if (!QFileInfo(folder).isDir())
         return fail(T::LogFolderIsFile.arg(native(folder)));
 
-    const QString path = ElogFilePath(m_programFolder);
+    const QString path = m_targetPath;
     m_elogFile = std::make_unique<QFile>(path);
     // A new file, not the old one rewritten: a program still holding the old
     // log keeps what it has.

@@ -38,6 +38,11 @@ class Module2 {
 public:
     Module2(const QString& programFolder, const QString& ownCallsign,
             std::function<ElogRemarks()> remarks);
+    // Writes to a log file of any name instead of the program folder's JARL.txt.
+    struct LogFile {
+        QString path;
+    };
+    Module2(const LogFile& file, const QString& ownCallsign, std::function<ElogRemarks()> remarks);
     ~Module2();
     Module2(const Module2&) = delete;
     Module2& operator=(const Module2&) = delete;
@@ -68,7 +73,7 @@ private:
     bool writeLine(const QString& text, qint64 lineNumber);
     bool fail(const QString& message);
 
-    QString m_programFolder;
+    QString m_targetPath;
     QString m_ownCallsign;
     std::function<ElogRemarks()> m_remarks;
 

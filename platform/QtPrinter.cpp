@@ -59,7 +59,7 @@ int ppdDefaultDpi(const QString& printerName)
 constexpr int kPagesQueued = 8;
 
 // Paints one page into its (already created) file; the error text, or empty.
-QString writePdf(QFile& file, const std::vector<QtPrinter::PageMark>& marks, const QString& creator)
+QString writePdf(QFile& file, const PageMarks& marks, const QString& creator)
 {
     const QString path = QDir::toNativeSeparators(file.fileName());
     QString error;
@@ -72,28 +72,7 @@ QString writePdf(QFile& file, const std::vector<QtPrinter::PageMark>& marks, con
         QPainter painter;
         if (!painter.begin(&pdf))
             return QStringLiteral("PDF ファイルに書けません:\n%1").arg(path);
-        const double dotsPerMm = kDefaultDpi / kMmPerInch;
-        QString fontName;
-        double fontSize = -1;
-        double ascent = 0;
-        for (const QtPrinter::PageMark& m : marks) {
-            if (m.text) {
-                if (m.font != fontName || m.size != fontSize) {
-                    fontName = m.font;
-                    fontSize = m.size;
-                    const QFont font = printerFont(fontName, fontSize);
-                    painter.setFont(font);
-                    ascent = QFontMetricsF(font, &pdf).ascent();
-                }
-                painter.drawText(QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm + ascent), m.string);
-            } else {
-                QPen pen(Qt::black);
-                pen.setWidthF(m.penDots);
-                pen.setCapStyle(Qt::RoundCap);
-                painter.setPen(pen);
-                painter.drawLine(QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm), QPointF(m.x2 * dotsPerMm, m.y2 * dotsPerMm));
-            }
-        }
+        PaintMarks(painter, pdf, marks);
         if (!painter.end())
             error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(path);
     }

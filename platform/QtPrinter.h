@@ -8,7 +8,7 @@
 // of the time of a page goes into embedding the font subsets, and the next
 // page need not wait for that. flush() waits for the files still being written.
 
-#include "platform/PrinterObject.h"
+#include "platform/PageMarks.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -67,17 +67,6 @@ protected:
     double measureWidth(const QString& text) override;
     double measureLineHeight() override;
     bool endDocument() override;
-
-public:
-    // One mark of a page on its way to a PDF file; positions in millimetres.
-    struct PageMark {
-        bool text = true;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        QString font;
-        double size = 0;
-        QString string;
-        double penDots = 1;   // rules, at 600 dpi
-    };
 
 private:
     struct PdfJob;

@@ -40,7 +40,7 @@ bool PrintRun::stopSeen()
 {
     if (!yieldNow && sinceYield.elapsed() < kYieldIntervalMs)
         return false;
-    platform().doEvents();
+    host.yieldToWindow();
     yieldNow = false;
     sinceYield.restart();
     return host.stopAsked();

@@ -34,6 +34,8 @@ public:
     // Names the contacts' file in a message.
     virtual QString contactsName() const = 0;
 
+    // Lets a window handle its events now and then during a long run.
+    virtual void yieldToWindow() {}
     // The user asked to stop; looked at after the window had its events.
     virtual bool stopAsked() const = 0;
     virtual void showPage(int page) = 0;

@@ -1,0 +1,169 @@
+#include "platform/PdfDocumentPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+// Pages waiting for the writer; bounds the memory of a long run.
+constexpr size_t kPagesQueued = 8;
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
+
+PdfDocumentPrinter::PdfDocumentPrinter(const QString& path, const QString& title)
+    : m_path(path)
+    , m_title(title)
+{
+}
+
+PdfDocumentPrinter::~PdfDocumentPrinter()
+{
+    discard();
+}
+
+bool PdfDocumentPrinter::beginPage()
+{
+    if (m_file)
+        return takeWriterError();
+    m_file = std::make_unique<QSaveFile>(m_path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        setError(QStringLiteral("PDF ファイルを作れません:\n%1\n%2").arg(native(m_path), m_file->errorString()));
+        m_file.reset();
+        return false;
+    }
+    m_closing = false;
+    m_writer = std::thread([this] { writerLoop(); });
+    return true;
+}
+
+bool PdfDocumentPrinter::pageEnded(PageMarks&& marks)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.size() < kPagesQueued || !m_writerError.isEmpty(); });
+    if (!m_writerError.isEmpty()) {
+        lock.unlock();
+        return takeWriterError();
+    }
+    m_queue.push_back(std::move(marks));
+    ++m_pages;
+    m_changed.notify_all();
+    return true;
+}
+
+void PdfDocumentPrinter::writerLoop()
+{
+    QPdfWriter pdf(m_file.get());
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                  QPageLayout::Millimeter));
+    pdf.setResolution(kMarkDpi);
+    pdf.setCreator(QCoreApplication::applicationName());
+    pdf.setTitle(m_title);
+    QPainter painter;
+    bool first = true;
+    QString error;
+    for (;;) {
+        PageMarks page;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_queue.empty() || m_closing; });
+            if (m_queue.empty())
+                break;
+            page = std::move(m_queue.front());
+            m_queue.pop_front();
+            ++m_busy;
+            m_changed.notify_all();
+        }
+        if (error.isEmpty()) {
+            if (first) {
+                if (!painter.begin(&pdf))
+                    error = QStringLiteral("PDF ファイルに書けません:\n%1").arg(native(m_path));
+                first = false;
+            } else if (!pdf.newPage()) {
+                error = QStringLiteral("PDF ファイルに書けません:\n%1").arg(native(m_path));
+            }
+            if (error.isEmpty())
+                PaintMarks(painter, pdf, page);
+            if (error.isEmpty() && m_file->error() != QFileDevice::NoError)
+                error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(native(m_path), m_file->errorString());
+        }
+        std::lock_guard lock(m_mutex);
+        --m_busy;
+        if (!error.isEmpty() && m_writerError.isEmpty())
+            m_writerError = error;
+        m_changed.notify_all();
+    }
+    if (painter.isActive() && !painter.end() && error.isEmpty())
+        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(native(m_path));
+    std::lock_guard lock(m_mutex);
+    if (!error.isEmpty() && m_writerError.isEmpty())
+        m_writerError = error;
+}
+
+void PdfDocumentPrinter::stopWriter()
+{
+    if (!m_writer.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_closing = true;
+        m_changed.notify_all();
+    }
+    m_writer.join();
+}
+
+bool PdfDocumentPrinter::takeWriterError()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_writerError.isEmpty() && !failed())
+        setError(m_writerError);
+    return !failed();
+}
+
+bool PdfDocumentPrinter::flush()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return (m_queue.empty() && m_busy == 0) || !m_writerError.isEmpty(); });
+    lock.unlock();
+    return takeWriterError();
+}
+
+bool PdfDocumentPrinter::finish()
+{
+    if (documentOpen())
+        EndDoc();
+    stopWriter();
+    takeWriterError();
+    if (!m_file) {
+        if (!failed())
+            setError(QStringLiteral("PDF ファイルに書くページがありません:\n%1").arg(native(m_path)));
+        return false;
+    }
+    if (failed()) {
+        discard();
+        return false;
+    }
+    if (!m_file->commit()) {
+        setError(QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(native(m_path), m_file->errorString()));
+        m_file.reset();
+        return false;
+    }
+    m_file.reset();
+    return true;
+}
+
+void PdfDocumentPrinter::discard()
+{
+    stopWriter();
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset();
+    }
+}
