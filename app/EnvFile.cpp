@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -161,7 +162,17 @@ QString EnvTemporaryPath(const QString& path)
     return tmp;
 }
 
-EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& vertical, const QString& horizontal)
+namespace {
+
+struct EntryText {
+    const char* prefix;   // "#91,"
+    QByteArray value;
+    int lines = 0;        // lines replaced
+};
+
+// Replaces every line that starts with an entry's prefix by prefix + value,
+// and with addMissing appends the entries no line had; every other byte stays.
+EnvRewriteResult rewriteEntries(const QString& givenPath, std::vector<EntryText>& entries, bool addMissing)
 {
     EnvRewriteResult result;
     // Rewrite the file a link points at, not the link.
@@ -198,19 +209,29 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
         return result;
     }
 
-    const QByteArray v = toAnsi(vertical);
-    const QByteArray h = toAnsi(horizontal);
     QByteArray fresh;
-    fresh.reserve(old.size() + v.size() + h.size());
+    fresh.reserve(old.size() + 64);
     for (const QByteArray& line : splitKeepingEnds(old)) {
-        if (startsWith(line, "#91,")) {
-            fresh += "#91," + v + terminatorOf(line);
-            ++result.verticalLines;
-        } else if (startsWith(line, "#92,")) {
-            fresh += "#92," + h + terminatorOf(line);
-            ++result.horizontalLines;
-        } else {
+        bool replaced = false;
+        for (EntryText& e : entries) {
+            if (startsWith(line, e.prefix)) {
+                fresh += e.prefix + e.value + terminatorOf(line);
+                ++e.lines;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
             fresh += line;
+    }
+    if (addMissing) {
+        for (EntryText& e : entries) {
+            if (e.lines > 0)
+                continue;
+            if (!fresh.isEmpty() && !fresh.endsWith('\n'))
+                fresh += "\r\n";
+            fresh += e.prefix + e.value + "\r\n";
+            ++e.lines;
         }
     }
 
@@ -247,4 +268,27 @@ EnvRewriteResult RewriteCorrections(const QString& givenPath, const QString& ver
     passed(EnvRewriteStep::Renamed);
     result.ok = true;
     return result;
+}
+
+} // namespace
+
+EnvRewriteResult RewriteCorrections(const QString& path, const QString& vertical, const QString& horizontal)
+{
+    std::vector<EntryText> entries{{"#91,", toAnsi(vertical)}, {"#92,", toAnsi(horizontal)}};
+    EnvRewriteResult result = rewriteEntries(path, entries, false);
+    result.verticalLines = entries[0].lines;
+    result.horizontalLines = entries[1].lines;
+    return result;
+}
+
+EnvRewriteResult RewriteEnvEntries(const QString& path, const QList<std::pair<QString, QString>>& entries)
+{
+    std::vector<QByteArray> prefixes;
+    std::vector<EntryText> texts;
+    prefixes.reserve(entries.size());
+    for (const auto& [key, value] : entries)
+        prefixes.push_back(toAnsi(key) + ',');
+    for (size_t i = 0; i < prefixes.size(); ++i)
+        texts.push_back({prefixes[i].constData(), toAnsi(entries[int(i)].second)});
+    return rewriteEntries(path, texts, true);
 }

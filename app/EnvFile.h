@@ -3,7 +3,9 @@
 // vertical and "#92" the horizontal print-position correction (millimetres).
 // Every other line belongs to other programs and is never changed.
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 struct EnvValues {
     QString ownCallsign;
@@ -46,6 +48,11 @@ struct EnvRewriteResult {
     int horizontalLines = 0;
 };
 EnvRewriteResult RewriteCorrections(const QString& path, const QString& vertical, const QString& horizontal);
+
+// The same safe rewrite for the user's own settings file: each key's lines
+// ("#90") become key + "," + value, and a key without a line is added at the
+// end. Only for a file the program alone writes.
+EnvRewriteResult RewriteEnvEntries(const QString& path, const QList<std::pair<QString, QString>>& entries);
 
 // For tests that end the process part-way through a rewrite: called as the
 // rewrite passes each step. Unset in the program.

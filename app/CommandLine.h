@@ -1,0 +1,50 @@
+#pragma once
+// The two ways the program is started, and the options of the second.
+//
+// The family's menu program passes one leading character and the environment
+// file's path, e.g. "@/home/me/VIZER/ZAROZUV.ENV". Everything else starts the
+// program on its own: no argument at all, an option (an argument that starts
+// with "-" and a letter, or "--"), or a log file (an argument naming an
+// existing file, or ending in .adi, .adif or .adx).
+
+#include <QString>
+#include <QStringList>
+
+enum class StartMode { Family, Standalone };
+
+StartMode DetectStartMode(const QStringList& arguments);
+
+struct CommandLineOptions {
+    QString logPath;             // empty: none given
+    QString award = QStringLiteral("all");   // all, jcc, jcg, waja
+    bool unconfirmed = false;
+    QString band;                // empty: every band
+    int format = 2;              // FormatCode: 40 stations unless told
+    bool narrow = false;
+    bool rules = true;
+    bool certificationOff = false;
+    int firstPage = 1;
+    int lastPage = 0;            // 0: the last page of the run
+    QString remark;              // one remarks item by its check-box name, or empty
+    QString callsign;            // empty: from the settings or the log
+    QString pdfPath;
+    QString elogPath;
+    bool help = false;
+    bool version = false;
+
+    bool batch() const { return !pdfPath.isEmpty() || !elogPath.isEmpty(); }
+};
+
+struct CommandLineParse {
+    bool ok = false;
+    QString error;               // Japanese, for standard error
+    CommandLineOptions options;
+};
+
+CommandLineParse ParseCommandLine(const QStringList& arguments);
+
+// The text of --help.
+QString CommandLineUsage();
+
+// The remarks items by the names of their check boxes, as --remark takes them.
+const QStringList& RemarkItemNames();

@@ -1,0 +1,22 @@
+#pragma once
+// Where the program keeps its things when it runs outside the family: the
+// user's own environment file (the family's format: "#90" callsign, "#91,"
+// and "#92," corrections, code page 932, CR LF) in the user's configuration
+// folder, and the electronic log and PDF pages in the user's data folder.
+
+#include <QString>
+
+namespace UserSettings {
+
+// <configuration folder>/award-log-print/award.env
+QString path();
+// <data folder>/award-log-print: holds Log/JARL.txt and PDF/.
+QString dataFolder();
+
+// Creates the file with the three entries the program keeps, when it is not
+// there yet; the callsign may be empty. False with a message on failure.
+bool ensureFile(const QString& path, const QString& callsign, QString* error);
+// Stores the own callsign ("#90"), creating the file when needed.
+bool saveCallsign(const QString& path, const QString& callsign, QString* error);
+
+} // namespace UserSettings
