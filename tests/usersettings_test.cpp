@@ -1,0 +1,49 @@
+#include "app/EnvFile.h"
+#include "app/UserSettings.h"
+#include "platform/Ansi.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+TEST(UserSettings, TheFileIsMadeInTheFamilysFormatAndTheCallsignSavedIntoIt)
+{
+    TempFolder dir;
+    const QString path = dir.file(QStringLiteral("conf/award-log-print/award.env"));
+    QString error;
+    ASSERT_TRUE(UserSettings::ensureFile(path, QString(), &error)) << error.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("conf/award-log-print/award.env")), QByteArray("#90,\r\n#91,0\r\n#92,0\r\n"));
+
+    // The family's readers and the position dialog's rewrite work on it.
+    ASSERT_TRUE(RewriteCorrections(path, QStringLiteral("1.5"), QStringLiteral("-0.3")).ok);
+    ASSERT_TRUE(UserSettings::saveCallsign(path, QStringLiteral("ＪＡ１ＸＹＺ"), &error)) << error.toStdString();
+    EnvValues v;
+    ASSERT_TRUE(ReadEnvStartup(path, v).ok());
+    EXPECT_EQ(v.ownCallsign, QStringLiteral("ＪＡ１ＸＹＺ"));
+    EXPECT_FLOAT_EQ(v.verticalCorrection, 1.5f);
+    EXPECT_FLOAT_EQ(v.horizontalCorrection, -0.3f);
+    EXPECT_EQ(dir.read(QStringLiteral("conf/award-log-print/award.env")),
+              "#90," + toAnsi(QStringLiteral("ＪＡ１ＸＹＺ")) + "\r\n#91,1.5\r\n#92,-0.3\r\n");
+
+    // An existing file is left as it is.
+    EXPECT_TRUE(UserSettings::ensureFile(path, QStringLiteral("JA9ZZZ"), &error));
+    EXPECT_TRUE(dir.read(QStringLiteral("conf/award-log-print/award.env")).startsWith("#90,\x82"));
+}
+
+TEST(UserSettings, AMissingEntryIsAddedAfterTheLastLineOthersAreKept)
+{
+    TempFolder dir;
+    const QString path = dir.write(QStringLiteral("award.env"), "# mine\r\n#91,2\r\n#92,1");
+    ASSERT_TRUE(UserSettings::saveCallsign(path, QStringLiteral("JA1ABC"), nullptr));
+    EXPECT_EQ(dir.read(QStringLiteral("award.env")), QByteArray("# mine\r\n#91,2\r\n#92,1\r\n#90,JA1ABC\r\n"));
+    ASSERT_TRUE(UserSettings::saveCallsign(path, QStringLiteral("JA1ABD"), nullptr));
+    EXPECT_EQ(dir.read(QStringLiteral("award.env")), QByteArray("# mine\r\n#91,2\r\n#92,1\r\n#90,JA1ABD\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(EnvTemporaryPath(path)));
+
+    // A folder that cannot be made is told with its path.
+    dir.write(QStringLiteral("file"), "x");
+    QString error;
+    EXPECT_FALSE(UserSettings::ensureFile(dir.file(QStringLiteral("file/sub/award.env")), QString(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("file"))) << error.toStdString();
+}
