@@ -7,9 +7,11 @@
 //   award-bench window DIR [REPS]        process start to main window painted
 //   award-bench print DIR FORMAT [REPS]  print run to PDF, sheet drawn; FORMAT 40, 80 or B
 //   award-bench elog DIR [REPS]          electronic-log run, and the writer alone
+//   award-bench award-select CONTACTS [REPS]  award selection and band table, contacts made in memory
 
 #include "app/Form1.h"
 #include "app/WorkFile.h"
+#include "award/AwardSelection.h"
 #include "bench/BenchFolder.h"
 #include "bench/BenchPlatform.h"
 #include "elog/Module2.h"
@@ -32,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -116,7 +119,8 @@ void report(const char* what, int contacts, int pages, const std::vector<double>
 int usage()
 {
     std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n"
-                         "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n");
+                         "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n"
+                         "                   | award-select CONTACTS [REPS]\n");
     return 2;
 }
 
@@ -308,6 +312,60 @@ int runElog(const QString& folder, int reps)
     return 0;
 }
 
+// A log as an award applicant has it: mostly confirmed Japanese stations, city
+// numbers with some wards, gun numbers and numbers that lost their zero.
+ContactList awardLog(int count)
+{
+    std::mt19937 rng(20240101);
+    auto num = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const char* const bands[] = {"7", "7", "7", "14", "14", "21", "21", "3.5", "10", "18",
+                                        "24", "28", "50", "50", "144", "430", "1.9", "1200"};
+    static const char* const modes[] = {"CW", "CW", "SSB", "SSB", "FT8", "FT8", "FM", "RTTY"};
+    ContactList log;
+    log.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        Contact c;
+        QString county;
+        switch (num(0, 9)) {
+        case 0: county = QStringLiteral("%1").arg(num(1, 47) * 100 + num(1, 60), 4, 10, QLatin1Char('0')) + QStringLiteral("%1").arg(num(1, 30), 2, 10, QLatin1Char('0')); break;
+        case 1: county = QStringLiteral("%1").arg(num(101, 999)); break;
+        case 2: case 3: county = QStringLiteral("%1").arg(num(1, 47) * 1000 + num(1, 40), 5, 10, QLatin1Char('0')) + (num(0, 1) ? QStringLiteral("A") : QString()); break;
+        case 4: break;
+        default: county = QStringLiteral("%1").arg(num(1, 47) * 100 + num(1, 60), 4, 10, QLatin1Char('0'));
+        }
+        c.county = county;
+        c.state = QString::number(num(1, 47));
+        c.record[WorkField::Jcc] = county;
+        c.record[WorkField::Band] = QString::fromLatin1(bands[num(0, 17)]);
+        c.record[WorkField::Mode] = QString::fromLatin1(modes[num(0, 7)]);
+        c.record[WorkField::Date] = QStringLiteral("%1%2%3").arg(num(2015, 2024)).arg(num(1, 12), 2, 10, QLatin1Char('0')).arg(num(1, 28), 2, 10, QLatin1Char('0'));
+        c.record[WorkField::Callsign] = (num(0, 9) ? QStringLiteral("JA%1ABC") : QStringLiteral("W%1AW")).arg(num(0, 9));
+        c.timeOn = QStringLiteral("%1").arg(num(0, 23) * 100 + num(0, 59), 4, 10, QLatin1Char('0'));
+        c.dxcc = num(0, 4) ? (c.record[WorkField::Callsign].startsWith(u'J') ? 339 : 291) : -1;
+        c.confirmed = num(0, 9) < 7;
+        log.push_back(std::move(c));
+    }
+    return log;
+}
+
+int runAwardSelect(int count, int reps)
+{
+    const ContactList log = awardLog(count);
+    for (Award award : {Award::All, Award::Jcc, Award::Jcg, Award::Waja}) {
+        const QByteArray name = AwardName(award).toLatin1();
+        size_t picks = 0;
+        auto ms = timeRuns(reps, [&] { picks = SelectContacts(log, {award, false, QString()}).picks.size(); });
+        report(("select " + name).constData(), count, 0, ms);
+        ms = timeRuns(reps, [&] { SelectContacts(log, {award, false, QStringLiteral("7")}); });
+        report(("select " + name + " 7").constData(), count, 0, ms);
+        int listed = 0;
+        ms = timeRuns(reps, [&] { listed = ScanSelection(log, award, false).bandCounts[0]; });
+        report(("bands " + name).constData(), count, 0, ms);
+        std::printf("%-14s %zu listed (band table says %d)\n", "", picks, listed);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -325,6 +383,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("award-bench"));
     installFontSubstitutions();
 
+    if (mode == "award-select")
+        return runAwardSelect(std::max(1, atoi(argv[2])), reps);
     if (mode == "make") {
         if (argc < 4)
             return usage();

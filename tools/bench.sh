@@ -26,3 +26,5 @@ for format in 40 80 B; do
 done
 echo "== electronic log"
 for n in "${sizes[@]}"; do "$bench" elog "$work/f$n" 10; done
+echo "== award selection (contacts made in memory)"
+"$bench" award-select 100000 20

@@ -1,0 +1,43 @@
+#include "award/Award.h"
+
+#include <array>
+
+namespace {
+struct Names {
+    Award award;
+    const char* name;
+    const char16_t* caption;
+};
+constexpr std::array<Names, 4> kNames{{
+    {Award::All, "all", u"全交信"},
+    {Award::Jcc, "jcc", u"JCC"},
+    {Award::Jcg, "jcg", u"JCG"},
+    {Award::Waja, "waja", u"WAJA"},
+}};
+}
+
+std::optional<Award> ParseAward(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const Names& n : kNames) {
+        if (t.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0 || t == QStringView(n.caption))
+            return n.award;
+    }
+    return std::nullopt;
+}
+
+QString AwardName(Award award)
+{
+    for (const Names& n : kNames)
+        if (n.award == award)
+            return QString::fromLatin1(n.name);
+    return QString();
+}
+
+QString AwardCaption(Award award)
+{
+    for (const Names& n : kNames)
+        if (n.award == award)
+            return QString::fromUtf16(n.caption);
+    return QString();
+}
