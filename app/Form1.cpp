@@ -203,6 +203,9 @@ bool Form1::Form1_Form_Load()
         move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
     }
 
+    if (standalone)
+        return StandaloneLoad();
+
     Platform& p = platform();
     if (commandLine.size() < 2) {
         p.messageBox(T::NoCommandLine, T::TitleVizer);
@@ -375,6 +378,12 @@ void Form1::Command2_Click()
 void Form1::returnToMenu()
 {
     programEnded = true;
+    if (standalone) {
+        // Nothing to go back to: the program just ends.
+        platform().closeHelp();
+        platform().endProcess();
+        return;
+    }
     ReturnToMenu(programFolder, arguments);
 }
 
@@ -384,7 +393,8 @@ void Form1::Form1_Form_QueryUnload()
         returnToMenu();
         return;
     }
-    platform().messageBox(T::StoppedOddly);
+    if (!standalone)
+        platform().messageBox(T::StoppedOddly);
     stopRequested = true;
     ResetPrinter();
     returnToMenu();

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -24,6 +25,7 @@ class QRadioButton;
 class QButtonGroup;
 class Form2;
 class Module2;
+class ContactProvider;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -92,6 +94,38 @@ public:
     QAction* test_keisen = nullptr;
     QAction* kankakuset = nullptr;
 
+    // ---- started on its own, outside the family ----
+    // No menu program to go back to; the settings are the user's own file,
+    // the electronic log and PDF pages go to the user's data folder, and the
+    // contacts come from the log the user opened.
+    bool standalone = false;
+    QString dataFolder;
+    ContactProvider* contactProvider = nullptr;
+    // Called with a log file dropped on the window.
+    std::function<void(const QString&)> logDropped;
+    // Called when a run starts (true) and ends (false).
+    std::function<void(bool)> runBusy;
+    // The applicant's callsign given on the command line; wins over every other.
+    QString callsignOption;
+
+    void setStandalone(const QString& dataFolder, ContactProvider* provider);
+    // The file the print-position corrections are kept in.
+    QString settingsPath() const;
+    // Standalone, before the user's settings file is first saved: no correction yet.
+    bool settingsNotYetMade() const;
+    // Where Log/JARL.txt (and, with no printer, PDF/) go.
+    QString outputFolder() const;
+    // The band box, the end page and the page count for a new list of contacts.
+    void showContacts(const WorkFileScan& scan);
+    // The standalone window's additions: a menu before Option, a strip under
+    // the print options, the open log's name in the caption, the status line.
+    void addStandaloneMenu(QMenu* menu);
+    void addStandaloneStrip(QWidget* strip);
+    void setLogName(const QString& name);
+    // Sets the controls to these choices (the command line's), then the page range.
+    void applyChoices(const RunChoices& choices);
+    void showStatus(const QString& text);
+
     Form2* form2 = nullptr;     // the position dialog, while loaded
     std::shared_ptr<Module2> module2; // the electronic log being written (elog/)
 
@@ -126,11 +160,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void InitialFill(const WorkFileScan& scan);
+    bool StandaloneLoad();
     void reportDamage(const WorkFileScan& scan);
     void setHelpContexts();
 };

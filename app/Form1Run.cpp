@@ -1,10 +1,12 @@
 // The main window as the print run sees it: the family's work file, the
 // environment file named on the command line, and the way back to the menu.
 
+#include "app/ContactProvider.h"
 #include "app/EnvFile.h"
 #include "app/Form1.h"
 #include "app/Form1Texts.h"
 #include "app/Module11.h"
+#include "app/UserSettings.h"
 #include "logread/ContactSource.h"
 #include "platform/Platform.h"
 #include "print/PrintRun.h"
@@ -35,6 +37,8 @@ public:
     bool beginRun(float& vertical, float& horizontal) override
     {
         f.rowPitch = f.kankakuset->isChecked() ? 5.1f : 5.25f;
+        if (f.standalone)
+            return beginStandaloneRun(vertical, horizontal);
         f.envFilePath = f.commandLine.mid(1);
         EnvValues env;
         env.verticalCorrection = f.verticalCorrection;
@@ -60,6 +64,14 @@ public:
 
     std::unique_ptr<ContactSource> openContacts() override
     {
+        if (f.standalone) {
+            std::unique_ptr<ContactSource> source;
+            if (f.contactProvider)
+                source = f.contactProvider->openContacts(f.bandFilter);
+            if (!source)
+                platform().messageBox(Form1Texts::NoLogOpen);
+            return source;
+        }
         std::unique_ptr<ContactSource> source;
         if (FileExists(f.workFilePath))
             source = WorkFileSource::open(f.workFilePath);
@@ -70,7 +82,12 @@ public:
         return source;
     }
 
-    QString contactsName() const override { return QDir::toNativeSeparators(f.workFilePath); }
+    QString contactsName() const override
+    {
+        if (f.standalone)
+            return f.contactProvider ? f.contactProvider->contactsName() : QString();
+        return QDir::toNativeSeparators(f.workFilePath);
+    }
     void yieldToWindow() override { platform().doEvents(); }
     bool stopAsked() const override { return f.stopRequested; }
     void showPage(int page) override { f.Panel3d3->setText(QString::number(page)); }
@@ -85,13 +102,61 @@ public:
             f.setCursor(Qt::WaitCursor);
         else
             f.unsetCursor();
+        if (f.runBusy)
+            f.runBusy(busy);
     }
 
     bool elogWrite(const Record& record) override { return f.ElogWriteRecord(record); }
     void elogFinish() override { f.ElogFinish(); }
-    void runFinished() override { f.returnToMenu(); }
+    void runFinished() override
+    {
+        // On its own the window stays for the next list.
+        if (!f.standalone)
+            f.returnToMenu();
+    }
 
 private:
+    bool beginStandaloneRun(float& vertical, float& horizontal)
+    {
+        // Until the user saves a correction, there is none.
+        QString savedCallsign;
+        if (!f.settingsNotYetMade()) {
+            EnvValues env;
+            env.verticalCorrection = f.verticalCorrection;
+            env.horizontalCorrection = f.horizontalCorrection;
+            const EnvReadResult read = ReadEnvStartup(f.settingsPath(), env);
+            savedCallsign = env.ownCallsign.trimmed();
+            if (!read.badEntry.isEmpty()) {
+                platform().messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleRavo);
+                return false;
+            }
+            f.verticalCorrection = env.verticalCorrection;
+            f.horizontalCorrection = env.horizontalCorrection;
+        }
+        vertical = f.verticalCorrection;
+        horizontal = f.horizontalCorrection;
+        // The user's own setting first, then the station the log was made by.
+        f.ownCallsign = f.callsignOption.isEmpty() ? savedCallsign : f.callsignOption;
+        if (f.ownCallsign.isEmpty() && f.contactProvider)
+            f.ownCallsign = f.contactProvider->logCallsign();
+        if (f.ownCallsign.isEmpty())
+            askCallsign();
+        return true;
+    }
+
+    // Asked once: the answer is kept in the user's settings file.
+    void askCallsign()
+    {
+        bool ok = false;
+        const QString call = platform().askText(Form1Texts::AskCallsignTitle, Form1Texts::AskCallsign, QString(), &ok).trimmed();
+        if (!ok || call.isEmpty())
+            return;
+        f.ownCallsign = call;
+        QString error;
+        if (!UserSettings::saveCallsign(f.settingsPath(), call, &error))
+            platform().messageBox(error);
+    }
+
     Form1& f;
 };
 

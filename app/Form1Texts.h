@@ -49,4 +49,10 @@ inline const QString MenuNarrow = QStringLiteral("罫線印刷の間隔を狭く
 
 inline const QString RemarksTooMany = QStringLiteral("備考欄には二項目以上は指定できません");
 inline const QString ErrorNumber04 = QStringLiteral("エラー番号 04番 ファイルが見つからない ");
+
+// Started on its own, outside the family.
+inline const QString OpenALog = QStringLiteral("「ファイル」→「開く...」(Ctrl+O) でログ (ADIF: .adi .adif .adx、または Work.Txt) を開いてください。ウィンドウに落としても開けます。");
+inline const QString AskCallsignTitle = QStringLiteral("申請者のコールサイン");
+inline const QString AskCallsign = QStringLiteral("ログシートに印刷する申請者のコールサインを入力してください\n(設定ファイルに保存し、次からは聞きません)");
+inline const QString NoLogOpen = QStringLiteral("ログが開かれていません。「ファイル」→「開く...」でログを開いてください");
 } // namespace Form1Texts

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace UserSettings {
@@ -58,6 +59,32 @@ bool saveCallsign(const QString& file, const QString& callsign, QString* error)
     if (!r.ok && error)
         *error = r.error;
     return r.ok;
+}
+
+namespace {
+constexpr int kRecentLogs = 6;
+
+QSettings recentFile()
+{
+    return QSettings(QFileInfo(path()).dir().filePath(QStringLiteral("recent.ini")), QSettings::IniFormat);
+}
+} // namespace
+
+QStringList recentLogs()
+{
+    return recentFile().value(QStringLiteral("logs")).toStringList();
+}
+
+void rememberLog(const QString& log)
+{
+    const QString full = QFileInfo(log).absoluteFilePath();
+    QStringList logs = recentLogs();
+    logs.removeAll(full);
+    logs.prepend(full);
+    while (logs.size() > kRecentLogs)
+        logs.removeLast();
+    QSettings s = recentFile();
+    s.setValue(QStringLiteral("logs"), logs);
 }
 
 } // namespace UserSettings

@@ -5,6 +5,7 @@
 // folder, and the electronic log and PDF pages in the user's data folder.
 
 #include <QString>
+#include <QStringList>
 
 namespace UserSettings {
 
@@ -18,5 +19,9 @@ QString dataFolder();
 bool ensureFile(const QString& path, const QString& callsign, QString* error);
 // Stores the own callsign ("#90"), creating the file when needed.
 bool saveCallsign(const QString& path, const QString& callsign, QString* error);
+
+// The last few logs opened, newest first (kept beside the settings file).
+QStringList recentLogs();
+void rememberLog(const QString& path);
 
 } // namespace UserSettings

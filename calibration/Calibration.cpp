@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/Form1Texts.h"
 #include "app/Module11.h"
+#include "app/UserSettings.h"
 #include "calibration/Form2.h"
 #include "calibration/Form2Texts.h"
 #include "calibration/PositionTestPage.h"
@@ -10,6 +11,12 @@
 
 void Form1::p_p_Click()
 {
+    // On its own the settings file is made when it is first needed.
+    QString error;
+    if (standalone && !UserSettings::ensureFile(envFilePath, ownCallsign, &error)) {
+        platform().messageBox(error);
+        return;
+    }
     if (!form2) {
         form2 = new Form2(this);
         form2->Form_Load();
@@ -24,19 +31,21 @@ void Form1::psition_set_Click()
 {
     namespace T = PositionTestTexts;
     Platform& p = platform();
-    const QString path = commandLine.mid(1);
+    const QString path = settingsPath();
 
     ResetPrinter();
-    if (!FileExists(path)) {
+    // On its own, before anything was saved, no correction applies.
+    const bool nothingSaved = settingsNotYetMade();
+    if (!nothingSaved && !FileExists(path)) {
         p.messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleVizer);
         returnToMenu();
         return;
     }
 
     EnvValues env;
-    env.verticalCorrection = verticalCorrection;
-    env.horizontalCorrection = horizontalCorrection;
-    const EnvReadResult read = ReadEnvCorrections(path, env);
+    env.verticalCorrection = nothingSaved ? 0.0f : verticalCorrection;
+    env.horizontalCorrection = nothingSaved ? 0.0f : horizontalCorrection;
+    const EnvReadResult read = nothingSaved ? EnvReadResult{true, {}} : ReadEnvCorrections(path, env);
     verticalCorrection = env.verticalCorrection;
     horizontalCorrection = env.horizontalCorrection;
     if (!read.opened) {

@@ -27,7 +27,7 @@ bool Form1::ElogWriteRecord(const Record& record)
         module2.reset();
     if (!module2) {
         // The remarks items stay usable during a run: read them for every record.
-        module2 = std::make_shared<Module2>(programFolder, ownCallsign, [this] {
+        module2 = std::make_shared<Module2>(outputFolder(), ownCallsign, [this] {
             ElogRemarks r;
             r.Band = checked(Band);
             r.Mode = checked(Mode);
@@ -71,7 +71,7 @@ void Form1::ElogFinish()
         platform().messageBox(T::Unmappable.arg(log->unmappableLines())
                                   .arg(first == 0 ? T::UnmappableHeader : T::UnmappableRecord.arg(first)));
     }
-    Form3 form3(programFolder, this);
+    Form3 form3(outputFolder(), this);
     form3.Form_Load();
     platform().showModal(form3);
 }

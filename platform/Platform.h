@@ -35,6 +35,13 @@ public:
     virtual void showHelp(const QString& helpFile, int context) = 0;
     virtual void closeHelp() = 0;
 
+    // Asks for one line of text; ok false when the user cancelled.
+    virtual QString askText(const QString& title, const QString& label, const QString& text, bool* ok) = 0;
+    // Asks for a file to open or a name to save under; empty when cancelled.
+    // filter as Qt's file dialogs take it ("ADIF (*.adi *.adif)").
+    virtual QString askOpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString askSaveFile(const QString& title, const QString& suggested, const QString& filter) = 0;
+
     // Lets the window handle pending events during a long run.
     virtual void doEvents() = 0;
 

@@ -6,7 +6,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTextBrowser>
@@ -86,6 +89,22 @@ void QtPlatform::closeHelp()
 void QtPlatform::showModal(QDialog& dialog)
 {
     dialog.exec();
+}
+
+QString QtPlatform::askText(const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    return QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? kApplicationTitle : title, label,
+                                 QLineEdit::Normal, text, ok);
+}
+
+QString QtPlatform::askOpenFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+QString QtPlatform::askSaveFile(const QString& title, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 void QtPlatform::doEvents()

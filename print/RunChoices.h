@@ -9,6 +9,13 @@
 // Format codes: the index of the main window's Option1 buttons.
 enum FormatCode : int { Format80 = 0, FormatListB = 1, Format40 = 2, FormatElog = 3 };
 
+// "リストA40局", "リストA80局", "リストB", "電子ログ": for file names and titles.
+QString FormatName(int format);
+
+// The remarks items a format offers (the others are disabled in the window);
+// a chosen band takes Band away, and a mode shared by every contact Mode.
+RemarkItems OfferedRemarks(int format, bool bandChosen, bool modeShared);
+
 struct RunChoices {
     int format = Format40;
     RemarkItems remarks;

@@ -26,11 +26,14 @@ void Form1::DrawSheetPage()
 void Form1::test_keisen_Click()
 {
     Platform& p = platform();
-    const QString path = commandLine.mid(1);
+    const QString path = settingsPath();
+    // On its own, before anything was saved, no correction applies.
+    const bool nothingSaved = settingsNotYetMade();
     EnvValues env;
-    env.verticalCorrection = verticalCorrection;
-    env.horizontalCorrection = horizontalCorrection;
-    const EnvReadResult read = FileExists(path) ? ReadEnvCorrections(path, env) : EnvReadResult{};
+    env.verticalCorrection = nothingSaved ? 0.0f : verticalCorrection;
+    env.horizontalCorrection = nothingSaved ? 0.0f : horizontalCorrection;
+    const EnvReadResult read = nothingSaved ? EnvReadResult{true, {}}
+                             : FileExists(path) ? ReadEnvCorrections(path, env) : EnvReadResult{};
     if (!read.opened) {
         p.messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleVizer);
         returnToMenu();

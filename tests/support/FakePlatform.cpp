@@ -54,6 +54,36 @@ void FakePlatform::closeHelp()
     ++helpClosed;
 }
 
+namespace {
+QString nextAnswer(QStringList& answers)
+{
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+} // namespace
+
+QString FakePlatform::askText(const QString&, const QString& label, const QString& text, bool* ok)
+{
+    questions << label;
+    suggestions << text;
+    if (ok)
+        *ok = !answers.isEmpty();
+    return nextAnswer(answers);
+}
+
+QString FakePlatform::askOpenFile(const QString& title, const QString& folder, const QString&)
+{
+    questions << title;
+    suggestions << folder;
+    return nextAnswer(answers);
+}
+
+QString FakePlatform::askSaveFile(const QString& title, const QString& suggested, const QString&)
+{
+    questions << title;
+    suggestions << suggested;
+    return nextAnswer(answers);
+}
+
 void FakePlatform::doEvents()
 {
     ++doEventsCalls;

@@ -31,6 +31,9 @@ public:
     void showModal(QDialog& dialog) override;
     void showHelp(const QString& helpFile, int context) override;
     void closeHelp() override;
+    QString askText(const QString& title, const QString& label, const QString& text, bool* ok) override;
+    QString askOpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString askSaveFile(const QString& title, const QString& suggested, const QString& filter) override;
     void doEvents() override;
     PrinterObject& printer() override { return recorder; }
 
@@ -43,6 +46,10 @@ public:
     int helpClosed = 0;
     int doEventsCalls = 0;
     bool startSucceeds = true;
+    // Answers to the questions asked, in turn; none left means cancel.
+    QStringList answers;
+    QStringList questions;      // the labels or titles asked, in turn
+    QStringList suggestions;    // the text, folder or name each question started with
     RecordingPrinter recorder;
 
     // Runs inside messageBox / doEvents / showModal, to act as the user at that moment.
