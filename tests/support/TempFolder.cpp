@@ -43,7 +43,7 @@ QString TempFolder::addMenuProgram() const
     return write(QStringLiteral("zarozuv.exe"), QByteArray());
 }
 
-QString workLine(const Contact& c)
+QString worktest::workLine(const Contact& c)
 {
     auto q = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
     QStringList f;

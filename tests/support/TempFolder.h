@@ -26,6 +26,10 @@ private:
 };
 
 // One work-file line from the fields that matter; the rest are filled in.
+// In a namespace of its own: the log reader's Contact (logread/Contact.h) is
+// linked into the same test program, and two classes of one name there would
+// share their inline members.
+namespace worktest {
 struct Contact {
     QString callsign;
     QString band = QStringLiteral("7");
@@ -40,3 +44,6 @@ struct Contact {
     QString qsoNumber;
 };
 QString workLine(const Contact& c);
+} // namespace worktest
+using worktest::Contact;
+using worktest::workLine;
