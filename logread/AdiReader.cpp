@@ -13,14 +13,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
 using adif::FieldCount;
 
-bool isBlank(char c)
+inline bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -98,14 +97,19 @@ bool equalsUpper(QByteArrayView text, const char* upper)
     return true;
 }
 
-QByteArrayView trimmedBlanks(QByteArrayView v)
+// The bytes [from, to) of s without blanks around.
+inline QByteArrayView trimmedBlanks(const char* s, qsizetype from, qsizetype to)
 {
-    qsizetype b = 0, e = v.size();
-    while (b < e && isBlank(v[b]))
-        ++b;
-    while (e > b && isBlank(v[e - 1]))
-        --e;
-    return v.sliced(b, e - b);
+    while (from < to && isBlank(s[from]))
+        ++from;
+    while (to > from && isBlank(s[to - 1]))
+        --to;
+    return QByteArrayView(s + from, to - from);
+}
+
+inline QByteArrayView trimmedBlanks(QByteArrayView v)
+{
+    return trimmedBlanks(v.data(), 0, v.size());
 }
 
 // Fields whose values repeat from contact to contact: one string for each
@@ -118,7 +122,15 @@ constexpr bool kShared[FieldCount] = {
     /*State*/ true, /*Dxcc*/ true, /*QslRcvd*/ true, /*LotwQslRcvd*/ true, /*EqslQslRcvd*/ true,
     /*StationCallsign*/ true, /*Operator*/ true,
 };
-constexpr size_t kSharedLimit = 4096; // distinct values kept a field; past it values are just decoded
+constexpr size_t kSharedSlots = 1024; // a field's last values, one slot for each hash value
+
+std::uint64_t hashOf(QByteArrayView bytes)
+{
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (char c : bytes)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
 
 class AdiParser {
 public:
@@ -145,9 +157,19 @@ public:
             noteNul(pos, open); // text between fields is passed over, NULs there too
             if (!lt)
                 break;
-            qsizetype close = open + 1;
-            while (close < m_n && m_s[close] != '>' && m_s[close] != '<')
-                ++close;
+            // One pass over the tag finds its end and the colons in it.
+            qsizetype close = open + 1, colon = -1, typeColon = -1;
+            for (; close < m_n; ++close) {
+                const char c = m_s[close];
+                if (c == '>' || c == '<')
+                    break;
+                if (c == ':') {
+                    if (colon < 0)
+                        colon = close;
+                    else if (typeColon < 0)
+                        typeColon = close;
+                }
+            }
             if (close == m_n || m_s[close] == '<') {
                 // Header text is free text and may hold a '<' of its own.
                 if (!m_inHeader)
@@ -155,7 +177,7 @@ public:
                 pos = close;
                 continue;
             }
-            pos = tag(open + 1, close);
+            pos = tag(open + 1, close, colon, typeColon);
         }
         if (m_fieldsInRecord > 0) // a last record without <EOR> is still one
             endRecord();
@@ -197,14 +219,13 @@ private:
         m_r.contacts.reserve(size_t(std::min(records, m_n / 27 + 1)));
     }
 
-    // The tag between '<' and '>' (exclusive); returns where to go on.
-    qsizetype tag(qsizetype from, qsizetype to)
+    // The tag between '<' and '>' (exclusive), its colons found (-1: none);
+    // returns where to go on.
+    qsizetype tag(qsizetype from, qsizetype to, qsizetype colon, qsizetype typeColon)
     {
-        const QByteArrayView content(m_s + from, to - from);
-        const qsizetype colon = content.indexOf(':');
         if (colon < 0) {
             noteNul(from, to);
-            const QByteArrayView word = trimmedBlanks(content);
+            const QByteArrayView word = trimmedBlanks(m_s, from, to);
             if (equalsUpper(word, "EOR"))
                 endRecord();
             else if (equalsUpper(word, "EOH"))
@@ -212,11 +233,8 @@ private:
             // Other tags without a length (an application's end mark) carry no data.
             return to + 1;
         }
-        const QByteArrayView name = trimmedBlanks(content.first(colon));
-        QByteArrayView length = content.sliced(colon + 1);
-        if (const qsizetype typeColon = length.indexOf(':'); typeColon >= 0)
-            length = length.first(typeColon);
-        length = trimmedBlanks(length);
+        const QByteArrayView name = trimmedBlanks(m_s, from, colon);
+        const QByteArrayView length = trimmedBlanks(m_s, colon + 1, typeColon < 0 ? to : typeColon);
         ++m_fieldsInRecord;
         noteNul(from, to);
 
@@ -331,7 +349,7 @@ private:
         const Span s = m_spans[size_t(field)];
         if (s.begin < 0)
             return QString();
-        const QByteArrayView bytes = trimmedBlanks(QByteArrayView(m_s + s.begin, s.end - s.begin));
+        const QByteArrayView bytes = trimmedBlanks(m_s, s.begin, s.end);
         if (bytes.isEmpty())
             return QString();
         if (m_hasNul && bytes.contains('\0')) {
@@ -341,15 +359,42 @@ private:
         }
         if (!kShared[field])
             return decodeBytes(bytes, field);
-        auto& shared = m_shared[size_t(field)];
-        const std::string_view key(bytes.data(), size_t(bytes.size()));
-        if (const auto it = shared.find(key); it != shared.end())
-            return it->second;
+        // A slot keeps the last value of its hash: no search, nothing to grow,
+        // and runs of one value (a day's date, a band) always hit. The key
+        // lives in the slot, so a look-up touches no other memory.
+        if (bytes.size() > Shared::kKey)
+            return decodeBytes(bytes, field);
+        auto& cache = m_shared[size_t(field)];
+        if (cache.empty())
+            cache.resize(kSharedSlots);
+        Shared& slot = cache[hashOf(bytes) & (kSharedSlots - 1)];
+        if (slot.size == bytes.size() && std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
+            return slot.value;
         const qint64 before = m_r.problemCount;
         QString t = decodeBytes(bytes, field);
-        if (shared.size() < kSharedLimit && m_r.problemCount == before) // unreadable ones are told each time
-            shared.emplace(key, t);
+        if (m_r.problemCount == before) { // unreadable values are told each time
+            std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
+            slot.size = qint8(bytes.size());
+            slot.value = t;
+        }
         return t;
+    }
+
+    // FREQ only stands in for a missing BAND; the station's calls are
+    // wanted once.
+    bool needed(int field) const
+    {
+        switch (field) {
+        case adif::Freq:
+            return m_spans[adif::Band].begin < 0
+                || trimmedBlanks(m_s, m_spans[adif::Band].begin, m_spans[adif::Band].end).isEmpty();
+        case adif::StationCallsign:
+            return m_r.stationCallsign.isEmpty();
+        case adif::Operator:
+            return m_r.operatorCallsign.isEmpty();
+        default:
+            return true;
+        }
     }
 
     void clearRecord()
@@ -369,7 +414,8 @@ private:
         if (m_inHeader) // an <EOR> before any <EOH>: these were a record after all
             m_inHeader = false;
         for (int f = 0; f < FieldCount; ++f)
-            m_values[size_t(f)] = value(f);
+            if (needed(f))
+                m_values[size_t(f)] = value(f);
         m_builder.addRecord(m_values);
         clearRecord();
     }
@@ -398,7 +444,7 @@ private:
 
     QString shown(qsizetype from, qsizetype to) const
     {
-        return text(trimmedBlanks(QByteArrayView(m_s + from, to - from)));
+        return text(trimmedBlanks(m_s, from, to));
     }
 
     LogReadResult& m_r;
@@ -413,7 +459,13 @@ private:
     int m_fieldsInRecord = 0;
     std::array<Span, FieldCount> m_spans;
     adif::Values m_values;
-    std::array<std::unordered_map<std::string_view, QString>, FieldCount> m_shared;
+    struct Shared {
+        static constexpr qsizetype kKey = 15;
+        qint8 size = -1;
+        char key[kKey];
+        QString value;
+    };
+    std::array<std::vector<Shared>, FieldCount> m_shared;
 };
 
 } // namespace

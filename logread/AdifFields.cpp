@@ -2,6 +2,7 @@
 
 #include "logread/LogReadTexts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace adif {
@@ -86,25 +87,53 @@ bool isDate(const QString& date)
     return true;
 }
 
-const QString& preferred(const QString& intl, const QString& plain)
+QString& preferred(QString& intl, QString& plain)
 {
     return intl.isEmpty() ? plain : intl;
+}
+
+// Moved out rather than copied: a copy and the clearing of the original
+// would cost two reference-count changes a field.
+void clear(Values& values)
+{
+    for (QString& v : values)
+        v = QString();
 }
 
 } // namespace
 
 int FieldOf(QByteArrayView name)
 {
-    if (name.size() > kLongestName || name.isEmpty())
+    // The fields by the length of their name, so that a name is held against
+    // a few at most (every tag of a file asks).
+    static const auto byLength = [] {
+        std::array<std::array<qint8, 8>, kLongestName + 1> t;
+        for (auto& row : t)
+            row.fill(-1);
+        for (int f = 0; f < FieldCount; ++f) {
+            auto& row = t[std::strlen(kNames[f])];
+            *std::find(row.begin(), row.end(), -1) = qint8(f);
+        }
+        return t;
+    }();
+    const qsizetype n = name.size();
+    if (n > kLongestName || n == 0)
         return -1;
-    char upper[kLongestName];
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        upper[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-    }
-    for (int f = 0; f < FieldCount; ++f)
-        if (std::strlen(kNames[f]) == size_t(name.size()) && std::memcmp(kNames[f], upper, size_t(name.size())) == 0)
+    for (qint8 f : byLength[size_t(n)]) {
+        if (f < 0)
+            return -1;
+        const char* known = kNames[f];
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            char c = name[i];
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+            if (c != known[i])
+                break;
+        }
+        if (i == n)
             return f;
+    }
     return -1;
 }
 
@@ -128,9 +157,11 @@ QString FieldName(int field)
 
 QString BandFromName(QStringView band)
 {
-    for (int i = 0; i < kBandCount; ++i)
-        if (kBands[i].mhz && band.compare(QLatin1String(kBands[i].name), Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < kBandCount; ++i) {
+        const QLatin1StringView name(kBands[i].name);
+        if (kBands[i].mhz && band.size() == name.size() && band.compare(name, Qt::CaseInsensitive) == 0)
             return bandText(i);
+    }
     return band.toString();
 }
 
@@ -177,7 +208,7 @@ void ContactBuilder::noteStation(const Values& v)
 void ContactBuilder::addHeader(Values& values)
 {
     noteStation(values);
-    values.fill(QString());
+    clear(values);
 }
 
 void ContactBuilder::addRecord(Values& v)
@@ -188,13 +219,13 @@ void ContactBuilder::addRecord(Values& v)
     if (v[Call].isEmpty()) {
         ++r.skippedNoCall;
         r.addProblem(number, LogReadTexts::NoCall);
-        v.fill(QString());
+        clear(v);
         return;
     }
     if (v[QsoDate].isEmpty()) {
         ++r.skippedNoDate;
         r.addProblem(number, LogReadTexts::NoDate(v[Call]));
-        v.fill(QString());
+        clear(v);
         return;
     }
     if (!isDate(v[QsoDate]))
@@ -206,16 +237,16 @@ void ContactBuilder::addRecord(Values& v)
     rec[WorkField::GridLocator] = std::move(v[Gridsquare]);
     rec[WorkField::Band] = band(v);
     rec[WorkField::Mode] = std::move(v[Submode].isEmpty() ? v[Mode] : v[Submode]);
-    rec[WorkField::HisName] = preferred(v[NameIntl], v[Name]);
+    rec[WorkField::HisName] = std::move(preferred(v[NameIntl], v[Name]));
     rec[WorkField::Date] = std::move(v[QsoDate]);
-    rec[WorkField::Qth] = preferred(v[QthIntl], v[Qth]);
-    rec[WorkField::Remark1] = preferred(v[CommentIntl], v[Comment]);
-    const QString& notes = preferred(v[NotesIntl], v[Notes]);
+    rec[WorkField::Qth] = std::move(preferred(v[QthIntl], v[Qth]));
+    rec[WorkField::Remark1] = std::move(preferred(v[CommentIntl], v[Comment]));
+    QString& notes = preferred(v[NotesIntl], v[Notes]);
     qsizetype lineEnd = 0;
     while (lineEnd < notes.size() && notes[lineEnd] != u'\r' && notes[lineEnd] != u'\n')
         ++lineEnd;
-    rec[WorkField::Remark2] = lineEnd == notes.size() ? notes : notes.left(lineEnd).trimmed();
-    rec[WorkField::QsoNumber] = preferred(v[SrxString], v[Srx]);
+    rec[WorkField::Remark2] = lineEnd == notes.size() ? std::move(notes) : notes.left(lineEnd).trimmed();
+    rec[WorkField::QsoNumber] = std::move(preferred(v[SrxString], v[Srx]));
     rec[WorkField::Callsign] = std::move(v[Call]);
 
     c.timeOn = std::move(v[TimeOn]);
@@ -225,7 +256,7 @@ void ContactBuilder::addRecord(Values& v)
     const int dxcc = v[Dxcc].toInt(&ok);
     c.dxcc = ok ? dxcc : -1;
     c.confirmed = isYesOrVerified(v[QslRcvd]) || isYesOrVerified(v[LotwQslRcvd]) || isYesOrVerified(v[EqslQslRcvd]);
-    v.fill(QString());
+    clear(v);
 }
 
 } // namespace adif
