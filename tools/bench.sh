@@ -26,3 +26,6 @@ for format in 40 80 B; do
 done
 echo "== electronic log"
 for n in "${sizes[@]}"; do "$bench" elog "$work/f$n" 10; done
+echo "== ADIF log opened (read, decoded into contacts)"
+"$bench" adif-make "$work/log.adi" 100000
+"$bench" adif-open "$work/log.adi" 10
