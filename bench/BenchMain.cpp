@@ -8,13 +8,17 @@
 //   award-bench print DIR FORMAT [REPS]  print run to PDF, sheet drawn; FORMAT 40, 80 or B
 //   award-bench elog DIR [REPS]          electronic-log run, and the writer alone
 //   award-bench award-select CONTACTS [REPS]  award selection and band table, contacts made in memory
+//   award-bench adif-make FILE CONTACTS  writes an ADIF export (.adi) of realistic contacts
+//   award-bench adif-open FILE [REPS]    reads it into contacts (ReadLogFile)
 
 #include "app/Form1.h"
 #include "app/WorkFile.h"
 #include "award/AwardSelection.h"
+#include "bench/BenchAdif.h"
 #include "bench/BenchFolder.h"
 #include "bench/BenchPlatform.h"
 #include "elog/Module2.h"
+#include "logread/LogReader.h"
 #include "platform/Fonts.h"
 #include "platform/QtPrinter.h"
 #include "platform/RecordingPrinter.h"
@@ -120,7 +124,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n"
                          "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n"
-                         "                   | award-select CONTACTS [REPS]\n");
+                         "                   | award-select CONTACTS [REPS]\n"
+                         "                   | adif-make FILE CONTACTS | adif-open FILE [REPS]\n");
     return 2;
 }
 
@@ -363,6 +368,22 @@ int runAwardSelect(int count, int reps)
         report(("bands " + name).constData(), count, 0, ms);
         std::printf("%-14s %zu listed (band table says %d)\n", "", picks, listed);
     }
+// Each run's contacts are gone before the next starts, so the peak is one run's.
+int runAdifOpen(const QString& path, int reps)
+{
+    int contacts = 0;
+    qint64 problems = 0;
+    const auto ms = timeRuns(reps, [&] {
+        const LogReadResult r = ReadLogFile(path);
+        contacts = int(r.contacts.size());
+        problems = r.problemCount;
+    });
+    if (contacts == 0 || problems) {
+        std::fprintf(stderr, "adif-open: %d contacts, %lld problems\n", contacts, (long long)problems);
+        return 1;
+    }
+    report("adif open", contacts, 0, ms);
+    std::printf("%-14s %.1f MiB file\n", "", QFileInfo(path).size() / 1048576.0);
     return 0;
 }
 
@@ -395,6 +416,16 @@ int main(int argc, char* argv[])
         }
         return 0;
     }
+    if (mode == "adif-make") {
+        QString error;
+        if (argc < 4 || !MakeBenchAdif(folder, atoi(argv[3]), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
+    if (mode == "adif-open")
+        return runAdifOpen(folder, reps);
     if (mode == "scan")
         return runScan(folder, reps);
     if (mode == "window")

@@ -28,3 +28,6 @@ echo "== electronic log"
 for n in "${sizes[@]}"; do "$bench" elog "$work/f$n" 10; done
 echo "== award selection (contacts made in memory)"
 "$bench" award-select 100000 20
+echo "== ADIF log opened (read, decoded into contacts)"
+"$bench" adif-make "$work/log.adi" 100000
+"$bench" adif-open "$work/log.adi" 10

@@ -1,0 +1,480 @@
+// ADIF in its text form (.adi): an optional header ended by <EOH>, then
+// records of fields <NAME:LENGTH[:TYPE]>data, each record ended by <EOR>.
+//
+// The file is read in one piece and scanned as bytes; only the fields a
+// contact needs are decoded, once each. Every step moves forward, so damaged
+// input costs no more than sound input.
+
+#include "logread/AdifFields.h"
+#include "logread/LogReadTexts.h"
+#include "logread/LogReader.h"
+#include "platform/Ansi.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using adif::FieldCount;
+
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isAscii(const char* p, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. Text
+// in code page 932 practically never passes.
+bool isUtf8(const char* p, qsizetype n)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(p);
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            if (!(w & 0x8080808080808080ull)) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c >= 0xE0 && c <= 0xEF)
+            len = 3;
+        else if (c >= 0xF0 && c <= 0xF4)
+            len = 4;
+        else
+            return false;
+        if (i + len > n)
+            return false;
+        const unsigned c1 = s[i + 1];
+        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90)
+            || (c == 0xF4 && c1 > 0x8F))
+            return false;
+        for (int k = 1; k < len; ++k)
+            if ((s[i + k] & 0xC0) != 0x80)
+                return false;
+        i += len;
+    }
+    return true;
+}
+
+bool equalsUpper(QByteArrayView text, const char* upper)
+{
+    const size_t n = std::strlen(upper);
+    if (size_t(text.size()) != n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        char c = text[qsizetype(i)];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c != upper[i])
+            return false;
+    }
+    return true;
+}
+
+// The bytes [from, to) of s without blanks around.
+inline QByteArrayView trimmedBlanks(const char* s, qsizetype from, qsizetype to)
+{
+    while (from < to && isBlank(s[from]))
+        ++from;
+    while (to > from && isBlank(s[to - 1]))
+        --to;
+    return QByteArrayView(s + from, to - from);
+}
+
+inline QByteArrayView trimmedBlanks(QByteArrayView v)
+{
+    return trimmedBlanks(v.data(), 0, v.size());
+}
+
+// Fields whose values repeat from contact to contact: one string for each
+// value saves an allocation per contact and the memory of it.
+constexpr bool kShared[FieldCount] = {
+    /*Call*/ false, /*QsoDate*/ true, /*TimeOn*/ true, /*Band*/ true, /*Freq*/ true,
+    /*Mode*/ true, /*Submode*/ true, /*Name*/ false, /*NameIntl*/ false, /*Qth*/ false,
+    /*QthIntl*/ false, /*Comment*/ false, /*CommentIntl*/ false, /*Notes*/ false,
+    /*NotesIntl*/ false, /*SrxString*/ false, /*Srx*/ false, /*Cnty*/ true, /*Gridsquare*/ true,
+    /*State*/ true, /*Dxcc*/ true, /*QslRcvd*/ true, /*LotwQslRcvd*/ true, /*EqslQslRcvd*/ true,
+    /*StationCallsign*/ true, /*Operator*/ true,
+};
+constexpr size_t kSharedSlots = 1024; // a field's last values, one slot for each hash value
+
+std::uint64_t hashOf(QByteArrayView bytes)
+{
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (char c : bytes)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+class AdiParser {
+public:
+    AdiParser(const QByteArray& bytes, LogReadResult& result)
+        : m_r(result)
+        , m_builder(result)
+    {
+        m_s = bytes.constData();
+        m_n = bytes.size();
+        if (m_n >= 3 && std::memcmp(m_s, "\xEF\xBB\xBF", 3) == 0)
+            m_start = 3;
+        m_utf8 = isUtf8(m_s + m_start, m_n - m_start);
+        m_hasNul = std::memchr(m_s, 0, size_t(m_n)) != nullptr;
+        m_r.utf8 = m_utf8;
+    }
+
+    void run()
+    {
+        prescan();
+        qsizetype pos = m_start;
+        while (pos < m_n) {
+            const auto* lt = static_cast<const char*>(std::memchr(m_s + pos, '<', size_t(m_n - pos)));
+            const qsizetype open = lt ? lt - m_s : m_n;
+            noteNul(pos, open); // text between fields is passed over, NULs there too
+            if (!lt)
+                break;
+            // One pass over the tag finds its end and the colons in it.
+            qsizetype close = open + 1, colon = -1, typeColon = -1;
+            for (; close < m_n; ++close) {
+                const char c = m_s[close];
+                if (c == '>' || c == '<')
+                    break;
+                if (c == ':') {
+                    if (colon < 0)
+                        colon = close;
+                    else if (typeColon < 0)
+                        typeColon = close;
+                }
+            }
+            if (close == m_n || m_s[close] == '<') {
+                // Header text is free text and may hold a '<' of its own.
+                if (!m_inHeader)
+                    problem(LogReadTexts::UnclosedTag(shown(open, close)));
+                pos = close;
+                continue;
+            }
+            pos = tag(open + 1, close, colon, typeColon);
+        }
+        if (m_fieldsInRecord > 0) // a last record without <EOR> is still one
+            endRecord();
+    }
+
+private:
+    struct Span {
+        qsizetype begin = -1, end = -1;
+    };
+
+    // Whether the file has a header (an <EOH> before the first <EOR>; a
+    // file that starts with '<' has none by the rule, but many start with
+    // header fields), and how many records to make room for.
+    void prescan()
+    {
+        bool decided = false, lastWasEor = false;
+        qsizetype records = 1;
+        for (qsizetype i = m_start; i + 4 < m_n; ++i) {
+            const auto* lt = static_cast<const char*>(std::memchr(m_s + i, '<', size_t(m_n - i)));
+            if (!lt)
+                break;
+            i = lt - m_s;
+            if (i + 4 >= m_n || m_s[i + 4] != '>') {
+                lastWasEor = false;
+                continue;
+            }
+            const QByteArrayView word(m_s + i + 1, 3);
+            const bool eor = equalsUpper(word, "EOR");
+            if (eor) {
+                records += !lastWasEor; // <EOR><EOR> holds no record
+                decided = true;
+            } else if (!decided && equalsUpper(word, "EOH")) {
+                m_inHeader = true;
+                decided = true;
+            }
+            lastWasEor = eor;
+        }
+        // No contact takes fewer bytes than <CALL:1>x<QSO_DATE:1>1<EOR>.
+        m_r.contacts.reserve(size_t(std::min(records, m_n / 27 + 1)));
+    }
+
+    // The tag between '<' and '>' (exclusive), its colons found (-1: none);
+    // returns where to go on.
+    qsizetype tag(qsizetype from, qsizetype to, qsizetype colon, qsizetype typeColon)
+    {
+        if (colon < 0) {
+            noteNul(from, to);
+            const QByteArrayView word = trimmedBlanks(m_s, from, to);
+            if (equalsUpper(word, "EOR"))
+                endRecord();
+            else if (equalsUpper(word, "EOH"))
+                endHeader();
+            // Other tags without a length (an application's end mark) carry no data.
+            return to + 1;
+        }
+        const QByteArrayView name = trimmedBlanks(m_s, from, colon);
+        const QByteArrayView length = trimmedBlanks(m_s, colon + 1, typeColon < 0 ? to : typeColon);
+        ++m_fieldsInRecord;
+        noteNul(from, to);
+
+        const qsizetype data = to + 1;
+        const qsizetype rest = m_n - data;
+        bool number = !length.isEmpty();
+        qint64 value = 0;
+        for (char c : length) {
+            if (c < '0' || c > '9') {
+                number = false;
+                break;
+            }
+            value = value < rest + 1 ? value * 10 + (c - '0') : value; // past the rest is past it, however far
+        }
+        Span span{data, data};
+        if (!number) {
+            span.end = nextTag(data);
+            if (!m_inHeader)
+                problem(LogReadTexts::LengthNotANumber(text(name), text(length)));
+        } else if (value > rest) {
+            span.end = nextTag(data);
+            problem(span.end == m_n ? LogReadTexts::LengthPastEnd(text(name), text(length), rest)
+                                    : LogReadTexts::LengthTooLong(text(name), text(length), rest));
+        } else {
+            span.end = dataEnd(data, value, name, length);
+        }
+        noteNul(span.begin, span.end);
+        const int field = adif::FieldOf(name);
+        if (field >= 0 && m_spans[size_t(field)].begin < 0) // the first of a repeated field counts
+            m_spans[size_t(field)] = span;
+        return span.end;
+    }
+
+    // Most loggers count bytes; some count the characters of their text. Taking
+    // the bytes is right when they end on a character and only blanks follow
+    // up to the next tag; else the characters when they end so; else the data
+    // is followed by text between fields, which the format allows.
+    qsizetype dataEnd(qsizetype data, qint64 length, QByteArrayView name, QByteArrayView lengthText)
+    {
+        const qsizetype byteEnd = data + length;
+        if (isAscii(m_s + data, length))
+            return byteEnd; // no character of more than one byte: both counts agree
+        qsizetype i = data;
+        qint64 chars = 0;
+        while (i < byteEnd) {
+            i += charLength(i);
+            ++chars;
+        }
+        const bool onCharacter = i == byteEnd;
+        if (onCharacter && blankUpToTag(byteEnd))
+            return byteEnd;
+        while (chars < length && i < m_n) {
+            i += charLength(i);
+            ++chars;
+        }
+        if (chars == length && i <= m_n && blankUpToTag(i)) {
+            ++m_r.lengthsAsCharacters;
+            return i;
+        }
+        if (onCharacter)
+            return byteEnd;
+        problem(LogReadTexts::LengthFitsNeither(text(name), text(lengthText)));
+        return nextTag(data);
+    }
+
+    qsizetype charLength(qsizetype i) const
+    {
+        const auto c = static_cast<unsigned char>(m_s[i]);
+        if (m_utf8)
+            return c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
+    }
+
+    bool blankUpToTag(qsizetype i) const
+    {
+        while (i < m_n && isBlank(m_s[i]))
+            ++i;
+        return i == m_n || m_s[i] == '<';
+    }
+
+    qsizetype nextTag(qsizetype i) const
+    {
+        const auto* lt = static_cast<const char*>(std::memchr(m_s + i, '<', size_t(m_n - i)));
+        return lt ? lt - m_s : m_n;
+    }
+
+    qint64 currentRecord() const { return m_inHeader ? 0 : m_r.recordsSeen + 1; }
+    void problem(const QString& text) { m_r.addProblem(currentRecord(), text); }
+
+    void noteNul(qsizetype from, qsizetype to)
+    {
+        if (!m_hasNul || m_nulReported || from >= to || !std::memchr(m_s + from, 0, size_t(to - from)))
+            return;
+        m_nulReported = true;
+        // Between records (padding after the last one, say) they belong to no contact.
+        m_r.addProblem(m_fieldsInRecord > 0 ? currentRecord() : 0, LogReadTexts::NulBytes);
+    }
+
+    QString decodeBytes(QByteArrayView bytes, int field)
+    {
+        bool ok = true;
+        QString t = m_utf8 ? QString::fromUtf8(bytes) : fromAnsi(bytes, &ok);
+        if (!ok)
+            problem(LogReadTexts::Unreadable932(adif::FieldName(field)));
+        if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) // a full-width blank, say
+            t = t.trimmed();
+        return t;
+    }
+
+    QString value(int field)
+    {
+        const Span s = m_spans[size_t(field)];
+        if (s.begin < 0)
+            return QString();
+        const QByteArrayView bytes = trimmedBlanks(m_s, s.begin, s.end);
+        if (bytes.isEmpty())
+            return QString();
+        if (m_hasNul && bytes.contains('\0')) {
+            QByteArray clean = bytes.toByteArray();
+            clean.removeIf([](char c) { return c == '\0'; });
+            return decodeBytes(trimmedBlanks(clean), field);
+        }
+        if (!kShared[field])
+            return decodeBytes(bytes, field);
+        // A slot keeps the last value of its hash: no search, nothing to grow,
+        // and runs of one value (a day's date, a band) always hit. The key
+        // lives in the slot, so a look-up touches no other memory.
+        if (bytes.size() > Shared::kKey)
+            return decodeBytes(bytes, field);
+        auto& cache = m_shared[size_t(field)];
+        if (cache.empty())
+            cache.resize(kSharedSlots);
+        Shared& slot = cache[hashOf(bytes) & (kSharedSlots - 1)];
+        if (slot.size == bytes.size() && std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
+            return slot.value;
+        const qint64 before = m_r.problemCount;
+        QString t = decodeBytes(bytes, field);
+        if (m_r.problemCount == before) { // unreadable values are told each time
+            std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
+            slot.size = qint8(bytes.size());
+            slot.value = t;
+        }
+        return t;
+    }
+
+    // FREQ only stands in for a missing BAND; the station's calls are
+    // wanted once.
+    bool needed(int field) const
+    {
+        switch (field) {
+        case adif::Freq:
+            return m_spans[adif::Band].begin < 0
+                || trimmedBlanks(m_s, m_spans[adif::Band].begin, m_spans[adif::Band].end).isEmpty();
+        case adif::StationCallsign:
+            return m_r.stationCallsign.isEmpty();
+        case adif::Operator:
+            return m_r.operatorCallsign.isEmpty();
+        default:
+            return true;
+        }
+    }
+
+    void clearRecord()
+    {
+        m_spans.fill(Span{});
+        m_fieldsInRecord = 0;
+        m_nulReported = false;
+        m_inHeader = false;
+    }
+
+    void endRecord()
+    {
+        if (m_fieldsInRecord == 0) { // <EOR><EOR>: no record between
+            clearRecord();
+            return;
+        }
+        if (m_inHeader) // an <EOR> before any <EOH>: these were a record after all
+            m_inHeader = false;
+        for (int f = 0; f < FieldCount; ++f)
+            if (needed(f))
+                m_values[size_t(f)] = value(f);
+        m_builder.addRecord(m_values);
+        clearRecord();
+    }
+
+    // Also a header in the middle, as two files joined together have.
+    void endHeader()
+    {
+        m_inHeader = true; // what it holds belongs to the header
+        m_values[adif::StationCallsign] = value(adif::StationCallsign);
+        m_values[adif::Operator] = value(adif::Operator);
+        m_builder.addHeader(m_values);
+        clearRecord();
+    }
+
+    QString text(QByteArrayView bytes) const
+    {
+        constexpr qsizetype kShown = 40;
+        const bool cut = bytes.size() > kShown;
+        const QByteArrayView part = cut ? bytes.first(kShown) : bytes;
+        QString t = m_utf8 ? QString::fromUtf8(part) : fromAnsi(part);
+        for (QChar& c : t)
+            if (c.unicode() < 0x20)
+                c = u' ';
+        return cut ? t + QStringLiteral("…") : t;
+    }
+
+    QString shown(qsizetype from, qsizetype to) const
+    {
+        return text(trimmedBlanks(m_s, from, to));
+    }
+
+    LogReadResult& m_r;
+    adif::ContactBuilder m_builder;
+    const char* m_s = nullptr;
+    qsizetype m_n = 0;
+    qsizetype m_start = 0;
+    bool m_utf8 = true;
+    bool m_hasNul = false;
+    bool m_inHeader = false;
+    bool m_nulReported = false;
+    int m_fieldsInRecord = 0;
+    std::array<Span, FieldCount> m_spans;
+    adif::Values m_values;
+    struct Shared {
+        static constexpr qsizetype kKey = 15;
+        qint8 size = -1;
+        char key[kKey];
+        QString value;
+    };
+    std::array<std::vector<Shared>, FieldCount> m_shared;
+};
+
+} // namespace
+
+LogReadResult ReadAdi(const QByteArray& bytes)
+{
+    LogReadResult r;
+    r.opened = true;
+    r.kind = LogKind::Adi;
+    AdiParser(bytes, r).run();
+    return r;
+}

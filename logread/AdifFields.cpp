@@ -1,0 +1,262 @@
+#include "logread/AdifFields.h"
+
+#include "logread/LogReadTexts.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace adif {
+namespace {
+
+constexpr const char* kNames[FieldCount] = {
+    "CALL", "QSO_DATE", "TIME_ON", "BAND", "FREQ", "MODE", "SUBMODE", "NAME", "NAME_INTL", "QTH",
+    "QTH_INTL", "COMMENT", "COMMENT_INTL", "NOTES", "NOTES_INTL", "SRX_STRING", "SRX", "CNTY",
+    "GRIDSQUARE", "STATE", "DXCC", "QSL_RCVD", "LOTW_QSL_RCVD", "EQSL_QSL_RCVD",
+    "STATION_CALLSIGN", "OPERATOR",
+};
+constexpr qsizetype kLongestName = 16; // STATION_CALLSIGN
+
+struct BandRow {
+    const char* name;  // ADIF band name
+    double low, high;  // MHz, both edges in the band
+    const char* mhz;   // as Japanese logs write it; nullptr: the ADIF name
+};
+
+// The ADIF band enumeration in order of frequency.
+constexpr BandRow kBands[] = {
+    {"2190m", 0.1357, 0.1378, "0.136"},
+    {"630m", 0.472, 0.479, "0.475"},
+    {"560m", 0.501, 0.504, nullptr},
+    {"160m", 1.8, 2.0, "1.9"},
+    {"80m", 3.5, 4.0, "3.5"},
+    {"60m", 5.06, 5.45, "5"},
+    {"40m", 7.0, 7.3, "7"},
+    {"30m", 10.1, 10.15, "10"},
+    {"20m", 14.0, 14.35, "14"},
+    {"17m", 18.068, 18.168, "18"},
+    {"15m", 21.0, 21.45, "21"},
+    {"12m", 24.89, 24.99, "24"},
+    {"10m", 28.0, 29.7, "28"},
+    {"8m", 40.0, 45.0, nullptr},
+    {"6m", 50.0, 54.0, "50"},
+    {"5m", 54.000001, 69.9, nullptr},
+    {"4m", 70.0, 71.0, nullptr},
+    {"2m", 144.0, 148.0, "144"},
+    {"1.25m", 222.0, 225.0, nullptr},
+    {"70cm", 420.0, 450.0, "430"},
+    {"33cm", 902.0, 928.0, nullptr},
+    {"23cm", 1240.0, 1300.0, "1200"},
+    {"13cm", 2300.0, 2450.0, "2400"},
+    {"9cm", 3300.0, 3500.0, "3400"},
+    {"6cm", 5650.0, 5925.0, "5600"},
+    {"3cm", 10000.0, 10500.0, "10000"},
+    {"1.25cm", 24000.0, 24250.0, "24000"},
+    {"6mm", 47000.0, 47200.0, nullptr},
+    {"4mm", 75500.0, 81000.0, nullptr},
+    {"2.5mm", 119980.0, 123000.0, nullptr},
+    {"2mm", 134000.0, 149000.0, nullptr},
+    {"1mm", 241000.0, 250000.0, nullptr},
+    {"submm", 300000.0, 7500000.0, nullptr},
+};
+constexpr int kBandCount = int(sizeof kBands / sizeof kBands[0]);
+
+// Made once, so that every contact on a band shares one string.
+const QString& bandText(int row)
+{
+    static const auto texts = [] {
+        std::array<QString, kBandCount> t;
+        for (int i = 0; i < kBandCount; ++i)
+            t[size_t(i)] = QString::fromLatin1(kBands[i].mhz ? kBands[i].mhz : kBands[i].name);
+        return t;
+    }();
+    return texts[size_t(row)];
+}
+
+bool isYesOrVerified(const QString& flag)
+{
+    return flag.size() == 1 && (flag[0].toUpper() == u'Y' || flag[0].toUpper() == u'V');
+}
+
+bool isDate(const QString& date)
+{
+    if (date.size() != 8)
+        return false;
+    for (QChar c : date)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString& preferred(QString& intl, QString& plain)
+{
+    return intl.isEmpty() ? plain : intl;
+}
+
+// Moved out rather than copied: a copy and the clearing of the original
+// would cost two reference-count changes a field.
+void clear(Values& values)
+{
+    for (QString& v : values)
+        v = QString();
+}
+
+} // namespace
+
+int FieldOf(QByteArrayView name)
+{
+    // The fields by the length of their name, so that a name is held against
+    // a few at most (every tag of a file asks).
+    static const auto byLength = [] {
+        std::array<std::array<qint8, 8>, kLongestName + 1> t;
+        for (auto& row : t)
+            row.fill(-1);
+        for (int f = 0; f < FieldCount; ++f) {
+            auto& row = t[std::strlen(kNames[f])];
+            *std::find(row.begin(), row.end(), -1) = qint8(f);
+        }
+        return t;
+    }();
+    const qsizetype n = name.size();
+    if (n > kLongestName || n == 0)
+        return -1;
+    for (qint8 f : byLength[size_t(n)]) {
+        if (f < 0)
+            return -1;
+        const char* known = kNames[f];
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            char c = name[i];
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+            if (c != known[i])
+                break;
+        }
+        if (i == n)
+            return f;
+    }
+    return -1;
+}
+
+int FieldOf(QStringView name)
+{
+    if (name.size() > kLongestName)
+        return -1;
+    char latin[kLongestName];
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].unicode() >= 0x80)
+            return -1;
+        latin[i] = char(name[i].unicode());
+    }
+    return FieldOf(QByteArrayView(latin, name.size()));
+}
+
+QString FieldName(int field)
+{
+    return field >= 0 && field < FieldCount ? QString::fromLatin1(kNames[field]) : QString();
+}
+
+QString BandFromName(QStringView band)
+{
+    for (int i = 0; i < kBandCount; ++i) {
+        const QLatin1StringView name(kBands[i].name);
+        if (kBands[i].mhz && band.size() == name.size() && band.compare(name, Qt::CaseInsensitive) == 0)
+            return bandText(i);
+    }
+    return band.toString();
+}
+
+bool BandFromFrequency(QStringView mhz, QString* band)
+{
+    bool ok = false;
+    double f = mhz.toDouble(&ok);
+    if (!ok && mhz.contains(u',')) // a decimal comma, as some locales write it
+        f = mhz.toString().replace(u',', u'.').toDouble(&ok);
+    if (!ok)
+        return false;
+    for (int i = 0; i < kBandCount; ++i) {
+        if (f >= kBands[i].low && f <= kBands[i].high) {
+            *band = bandText(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ContactBuilder::band(const Values& v)
+{
+    if (!v[Band].isEmpty()) {
+        if (v[Band] != m_lastBandName) {
+            m_lastBandName = v[Band];
+            m_lastBand = BandFromName(v[Band]);
+        }
+        return m_lastBand;
+    }
+    QString b;
+    if (!v[Freq].isEmpty() && !BandFromFrequency(v[Freq], &b))
+        m_result.addProblem(m_result.recordsSeen, LogReadTexts::FreqOutsideBands(v[Freq]));
+    return b;
+}
+
+void ContactBuilder::noteStation(const Values& v)
+{
+    if (m_result.stationCallsign.isEmpty())
+        m_result.stationCallsign = v[StationCallsign];
+    if (m_result.operatorCallsign.isEmpty())
+        m_result.operatorCallsign = v[Operator];
+}
+
+void ContactBuilder::addHeader(Values& values)
+{
+    noteStation(values);
+    clear(values);
+}
+
+void ContactBuilder::addRecord(Values& v)
+{
+    LogReadResult& r = m_result;
+    const qint64 number = ++r.recordsSeen;
+    noteStation(v);
+    if (v[Call].isEmpty()) {
+        ++r.skippedNoCall;
+        r.addProblem(number, LogReadTexts::NoCall);
+        clear(v);
+        return;
+    }
+    if (v[QsoDate].isEmpty()) {
+        ++r.skippedNoDate;
+        r.addProblem(number, LogReadTexts::NoDate(v[Call]));
+        clear(v);
+        return;
+    }
+    if (!isDate(v[QsoDate]))
+        r.addProblem(number, LogReadTexts::OddDate(v[QsoDate]));
+
+    Contact& c = r.contacts.emplace_back();
+    Record& rec = c.record;
+    rec[WorkField::Jcc] = v[Cnty];
+    rec[WorkField::GridLocator] = std::move(v[Gridsquare]);
+    rec[WorkField::Band] = band(v);
+    rec[WorkField::Mode] = std::move(v[Submode].isEmpty() ? v[Mode] : v[Submode]);
+    rec[WorkField::HisName] = std::move(preferred(v[NameIntl], v[Name]));
+    rec[WorkField::Date] = std::move(v[QsoDate]);
+    rec[WorkField::Qth] = std::move(preferred(v[QthIntl], v[Qth]));
+    rec[WorkField::Remark1] = std::move(preferred(v[CommentIntl], v[Comment]));
+    QString& notes = preferred(v[NotesIntl], v[Notes]);
+    qsizetype lineEnd = 0;
+    while (lineEnd < notes.size() && notes[lineEnd] != u'\r' && notes[lineEnd] != u'\n')
+        ++lineEnd;
+    rec[WorkField::Remark2] = lineEnd == notes.size() ? std::move(notes) : notes.left(lineEnd).trimmed();
+    rec[WorkField::QsoNumber] = std::move(preferred(v[SrxString], v[Srx]));
+    rec[WorkField::Callsign] = std::move(v[Call]);
+
+    c.timeOn = std::move(v[TimeOn]);
+    c.county = std::move(v[Cnty]);
+    c.state = std::move(v[State]);
+    bool ok = false;
+    const int dxcc = v[Dxcc].toInt(&ok);
+    c.dxcc = ok ? dxcc : -1;
+    c.confirmed = isYesOrVerified(v[QslRcvd]) || isYesOrVerified(v[LotwQslRcvd]) || isYesOrVerified(v[EqslQslRcvd]);
+    clear(v);
+}
+
+} // namespace adif

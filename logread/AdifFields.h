@@ -1,0 +1,55 @@
+#pragma once
+// What the ADI and ADX readers share: the ADIF fields they take, the band
+// table, and how one record's values become a Contact.
+
+#include "logread/LogReader.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <array>
+
+namespace adif {
+
+enum Field : int {
+    Call, QsoDate, TimeOn, Band, Freq, Mode, Submode, Name, NameIntl, Qth, QthIntl,
+    Comment, CommentIntl, Notes, NotesIntl, SrxString, Srx, Cnty, Gridsquare, State, Dxcc,
+    QslRcvd, LotwQslRcvd, EqslQslRcvd, StationCallsign, Operator,
+    FieldCount
+};
+
+// The field of a name in any case; -1 for a field the readers do not take.
+int FieldOf(QByteArrayView name);
+int FieldOf(QStringView name);
+QString FieldName(int field);
+
+// The band as Japanese logs write it: "7" for 40m, "430" for 70cm; a band
+// the table lacks as written. Empty for an empty name.
+QString BandFromName(QStringView band);
+// The band a frequency in MHz lies in (the ADIF band edges), in the same
+// form; false when it lies in none or is no number.
+bool BandFromFrequency(QStringView mhz, QString* band);
+
+using Values = std::array<QString, FieldCount>;
+
+// Turns the trimmed values of each record into a contact of the result, or
+// counts it as skipped. Record numbers are the result's recordsSeen.
+class ContactBuilder {
+public:
+    explicit ContactBuilder(LogReadResult& result)
+        : m_result(result)
+    {
+    }
+    // The values are moved out; the array is left empty for the next record.
+    void addRecord(Values& values);
+    void addHeader(Values& values);
+
+private:
+    void noteStation(const Values& values);
+    QString band(const Values& values);
+
+    LogReadResult& m_result;
+    QString m_lastBandName, m_lastBand; // logs write one band for many contacts in a row
+};
+
+} // namespace adif
