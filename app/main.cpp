@@ -1,23 +1,114 @@
+#include "app/CommandLine.h"
+#include "app/CommandLineRun.h"
 #include "app/Form1.h"
+#include "app/StandaloneSession.h"
+#include "app/UserSettings.h"
+#include "award/Award.h"
 #include "platform/Fonts.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 
 #include <QApplication>
+#include <QTextStream>
+#include <cstdio>
 
-int main(int argc, char* argv[])
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("award-log-print"));
-    installFontSubstitutions();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
 
+int runFamily(QApplication& app)
+{
     QtPlatform qtPlatform(std::make_unique<QtPrinter>(QCoreApplication::applicationDirPath()));
     setPlatform(&qtPlatform);
-
     // The program folder is where the executable lies, never the command line.
     Form1 form(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
     if (!form.Form1_Form_Load())
         return 0;
     form.show();
     return app.exec();
+}
+
+RunChoices choicesOf(const CommandLineOptions& o)
+{
+    RunChoices c;
+    c.format = o.format;
+    c.rules = o.rules;
+    c.certificationOff = o.certificationOff;
+    c.narrowPitch = o.narrow;
+    c.bandFilter = o.band;
+    c.startPage = QString::number(o.firstPage);
+    c.endPage = o.lastPage > 0 ? QString::number(o.lastPage) : QString();
+    bool* items[] = {&c.remarks.Band, &c.remarks.Mode, &c.remarks.Qra, &c.remarks.Qth, &c.remarks.Rmk1,
+                     &c.remarks.Rmk2, &c.remarks.Jcc, &c.remarks.GL, &c.remarks.kousinbangou};
+    if (const int i = RemarkItemNames().indexOf(o.remark); i >= 0)
+        *items[i] = true;
+    return c;
+}
+
+int runStandalone(QApplication& app, const CommandLineOptions& o)
+{
+    const QString data = UserSettings::dataFolder();
+    QtPlatform qtPlatform(std::make_unique<QtPrinter>(data));
+    setPlatform(&qtPlatform);
+    Form1 form(QCoreApplication::applicationDirPath(), QStringList());
+    StandaloneSession session(form);
+    form.setStandalone(data, &session);
+    form.callsignOption = o.callsign;
+    form.Form1_Form_Load();
+    session.attach();
+    form.show();
+    if (!o.logPath.isEmpty() && session.openLog(o.logPath)) {
+        session.chooseAward(ParseAward(o.award).value_or(Award::All), o.unconfirmed);
+        form.applyChoices(choicesOf(o));
+    }
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QStringList args = argumentsOf(argc, argv);
+    const bool family = DetectStartMode(args) == StartMode::Family;
+    CommandLineParse parse;
+    if (!family) {
+        parse = ParseCommandLine(args);
+        // Nothing is shown for these: no display is needed.
+        if ((!parse.ok || parse.options.batch() || parse.options.help || parse.options.version)
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("award-log-print"));
+    QApplication::setApplicationVersion(QStringLiteral(AWARD_VERSION));
+    installFontSubstitutions();
+    if (family)
+        return runFamily(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parse.ok) {
+        err << "award-log-print: " << parse.error << Qt::endl
+            << QStringLiteral("使い方は award-log-print --help で表示します") << Qt::endl;
+        return ExitUsage;
+    }
+    const CommandLineOptions& o = parse.options;
+    if (o.help) {
+        out << CommandLineUsage();
+        return ExitOk;
+    }
+    if (o.version) {
+        out << "award-log-print " << AWARD_VERSION << Qt::endl;
+        return ExitOk;
+    }
+    if (o.batch())
+        return RunCommandLine(o, out, err);
+    return runStandalone(app, o);
 }

@@ -1,0 +1,208 @@
+#include "app/CommandLineRun.h"
+
+#include "app/EnvFile.h"
+#include "app/UserSettings.h"
+#include "award/AwardList.h"
+#include "elog/Module2.h"
+#include "logread/LogReader.h"
+#include "platform/ConsolePlatform.h"
+#include "platform/PdfDocumentPrinter.h"
+#include "platform/RecordingPrinter.h"
+#include "print/PrintRun.h"
+#include "print/PrintTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The command line as the print run's host: every choice fixed for the run.
+class CommandLineHost : public PrintRunHost {
+public:
+    RunChoices choices;
+    QString callsign;
+    QString commonMode;
+    int pageCount = 0;
+    float vertical = 0;
+    float horizontal = 0;
+    const AwardList* list = nullptr;
+    QString logName;
+    std::unique_ptr<Module2> elog;
+    bool elogFailed = false;
+    Module2::Finish elogResult = Module2::Finish::NothingWritten;
+
+    RunChoices runChoices() const override { return choices; }
+    QString applicantCallsign() const override { return callsign; }
+    QString sharedMode() const override { return commonMode; }
+    int pagesInRun() const override { return pageCount; }
+    bool beginRun(float& v, float& h) override
+    {
+        v = vertical;
+        h = horizontal;
+        return true;
+    }
+    std::unique_ptr<ContactSource> openContacts() override { return list->listed(choices.bandFilter); }
+    QString contactsName() const override { return logName; }
+    bool stopAsked() const override { return false; }
+    void showPage(int) override {}
+    void setBusy(bool) override {}
+    bool elogWrite(const Record& record) override
+    {
+        if (elog->ElogWriteRecord(record))
+            return true;
+        platform().messageBox(elog->errorString());
+        elogFailed = true;
+        return false;
+    }
+    void elogFinish() override
+    {
+        elogResult = elog->ElogFinish();
+        if (elogResult == Module2::Finish::Failed && !elogFailed) {
+            platform().messageBox(elog->errorString());
+            elogFailed = true;
+        }
+    }
+    void runFinished() override {}
+};
+
+RemarkItems remarkByName(const QString& name)
+{
+    RemarkItems r;
+    bool* items[] = {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.kousinbangou};
+    const int i = RemarkItemNames().indexOf(name);
+    if (i >= 0)
+        *items[i] = true;
+    return r;
+}
+
+bool offered(const RemarkItems& offer, const QString& name)
+{
+    const bool items[] = {offer.Band, offer.Mode, offer.Qra, offer.Qth, offer.Rmk1, offer.Rmk2, offer.Jcc, offer.GL, offer.kousinbangou};
+    const int i = RemarkItemNames().indexOf(name);
+    return i >= 0 && items[i];
+}
+
+} // namespace
+
+int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& err)
+{
+    auto fail = [&](const QString& text) {
+        err << "award-log-print: " << text << Qt::endl;
+        return int(ExitFailed);
+    };
+
+    LogReadResult read = ReadLogFile(o.logPath);
+    if (!read.opened)
+        return fail(read.error);
+    const QString summary = read.summary();
+    if (!summary.isEmpty())
+        err << "award-log-print: " << native(o.logPath) << ": " << summary << Qt::endl;
+    const bool workFile = read.kind == LogKind::WorkFile;
+    const std::optional<Award> award = ParseAward(o.award);
+    if (workFile && award && *award != Award::All)
+        err << "award-log-print: " << QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)") << Qt::endl;
+    const QString logCallsign = !read.stationCallsign.isEmpty() ? read.stationCallsign : read.operatorCallsign;
+
+    AwardList list;
+    list.setLog(std::move(read.contacts), workFile);
+    list.choose(award.value_or(Award::All), o.unconfirmed);
+    if (list.zerosRestored() > 0)
+        err << "award-log-print: " << QStringLiteral("JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored()) << Qt::endl;
+
+    const WorkFileScan& scan = list.scan();
+    CommandLineHost host;
+    host.list = &list;
+    host.logName = native(o.logPath);
+    RunChoices& c = host.choices;
+    const bool elog = !o.elogPath.isEmpty();
+    c.format = elog ? FormatElog : o.format;
+    c.rules = o.rules;
+    c.certificationOff = o.certificationOff;
+    c.narrowPitch = o.narrow;
+    c.bandFilter = o.band;
+    const int listed = o.band.isEmpty() ? scan.bandCounts[0] : list.listedCount(o.band);
+    if (listed == 0) {
+        if (!o.band.isEmpty())
+            return fail(QStringLiteral("バンド %1 に%2の交信がありません").arg(o.band, QStringLiteral("選んだ")));
+        return fail(QStringLiteral("%1: 選んだ交信がありません (%2)").arg(native(o.logPath), AwardCaption(list.fixedOrder() ? Award::All : list.award())));
+    }
+    // The mode and band the page header shows are those all listed contacts share.
+    const bool oneBand = !scan.commonBand.isEmpty() && scan.commonBand != QLatin1String("NON");
+    if (c.bandFilter.isEmpty() && oneBand)
+        c.bandFilter = scan.commonBand;
+    host.commonMode = scan.commonMode == QLatin1String("NON") ? QString() : scan.commonMode;
+
+    if (!o.remark.isEmpty()) {
+        const RemarkItems offer = OfferedRemarks(c.format, !c.bandFilter.isEmpty(), !host.commonMode.isEmpty());
+        if (!offered(offer, o.remark))
+            return fail(QStringLiteral("備考欄 %1 は%2では選べません").arg(o.remark, FormatName(c.format)));
+        c.remarks = remarkByName(o.remark);
+    }
+
+    const int perPage = c.rowsPerPage();
+    host.pageCount = listed / perPage + (listed % perPage ? 1 : 0);
+    if (!elog && o.firstPage > host.pageCount)
+        return fail(QStringLiteral("%1 ページ目はありません (全 %2 ページ)").arg(o.firstPage).arg(host.pageCount));
+    c.startPage = QString::number(o.firstPage);
+    c.endPage = QString::number(o.lastPage > 0 ? o.lastPage : host.pageCount);
+
+    // The user's own settings: corrections and callsign, when saved.
+    const QString settings = UserSettings::path();
+    EnvValues env;
+    if (QFileInfo(settings).isFile()) {
+        const EnvReadResult r = ReadEnvStartup(settings, env);
+        if (!r.badEntry.isEmpty())
+            return fail(PrintTexts::BadCorrection.arg(r.badEntry) + QStringLiteral("\n") + native(settings));
+    }
+    host.vertical = env.verticalCorrection;
+    host.horizontal = env.horizontalCorrection;
+    host.callsign = !o.callsign.isEmpty() ? o.callsign : !env.ownCallsign.trimmed().isEmpty() ? env.ownCallsign.trimmed() : logCallsign;
+    if (host.callsign.isEmpty())
+        return fail(QStringLiteral("申請者のコールサインがわかりません。--callsign で指定するか、設定ファイル %1 に「#90,コールサイン」の行を書いてください "
+                                   "(ログに STATION_CALLSIGN か OPERATOR があればそれを使います)")
+                        .arg(native(settings)));
+
+    if (elog) {
+        host.elog = std::make_unique<Module2>(Module2::LogFile{o.elogPath}, host.callsign, [&host] {
+            const RemarkItems& r = host.choices.remarks;
+            ElogRemarks e;
+            e.Band = r.Band;
+            e.Mode = r.Mode;
+            e.Qra = r.Qra;
+            e.Qth = r.Qth;
+            e.Rmk1 = r.Rmk1;
+            e.Rmk2 = r.Rmk2;
+            e.Jcc = r.Jcc;
+            e.GL = r.GL;
+            e.kousinbangou = r.kousinbangou;
+            return e;
+        });
+        RecordingPrinter unused; // the electronic log prints nothing
+        ConsolePlatform console(unused, err);
+        PrintRun run(host, unused);
+        const PrintRun::Result result = run.exec();
+        if (result != PrintRun::Result::Done || host.elogFailed || host.elogResult != Module2::Finish::Complete)
+            return ExitFailed;
+        out << QStringLiteral("%1: %2 件の交信を書きました").arg(native(o.elogPath)).arg(host.elog->elogLineCount()) << Qt::endl;
+        return ExitOk;
+    }
+
+    const QString title = QStringLiteral("%1 %2").arg(host.callsign, FormatName(c.format));
+    PdfDocumentPrinter pdf(o.pdfPath, title);
+    ConsolePlatform console(pdf, err);
+    PrintRun run(host, pdf);
+    const PrintRun::Result result = run.exec();
+    if (result != PrintRun::Result::Done) {
+        pdf.discard();
+        return ExitFailed;
+    }
+    if (!pdf.finish())
+        return fail(pdf.errorString());
+    out << QStringLiteral("%1: %2 ページ").arg(native(o.pdfPath)).arg(pdf.pagesWritten()) << Qt::endl;
+    return ExitOk;
+}
