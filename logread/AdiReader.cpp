@@ -173,7 +173,7 @@ public:
             if (close == m_n || m_s[close] == '<') {
                 // Header text is free text and may hold a '<' of its own.
                 if (!m_inHeader)
-                    problem(LogReadTexts::UnclosedTag(shown(open, close)));
+                    problem([&] { return LogReadTexts::UnclosedTag(shown(open, close)); });
                 pos = close;
                 continue;
             }
@@ -253,11 +253,13 @@ private:
         if (!number) {
             span.end = nextTag(data);
             if (!m_inHeader)
-                problem(LogReadTexts::LengthNotANumber(text(name), text(length)));
+                problem([&] { return LogReadTexts::LengthNotANumber(text(name), text(length)); });
         } else if (value > rest) {
             span.end = nextTag(data);
-            problem(span.end == m_n ? LogReadTexts::LengthPastEnd(text(name), text(length), rest)
-                                    : LogReadTexts::LengthTooLong(text(name), text(length), rest));
+            problem([&] {
+                return span.end == m_n ? LogReadTexts::LengthPastEnd(text(name), text(length), rest)
+                                       : LogReadTexts::LengthTooLong(text(name), text(length), rest);
+            });
         } else {
             span.end = dataEnd(data, value, name, length);
         }
@@ -296,7 +298,7 @@ private:
         }
         if (onCharacter)
             return byteEnd;
-        problem(LogReadTexts::LengthFitsNeither(text(name), text(lengthText)));
+        problem([&] { return LogReadTexts::LengthFitsNeither(text(name), text(lengthText)); });
         return nextTag(data);
     }
 
@@ -322,7 +324,16 @@ private:
     }
 
     qint64 currentRecord() const { return m_inHeader ? 0 : m_r.recordsSeen + 1; }
-    void problem(const QString& text) { m_r.addProblem(currentRecord(), text); }
+    // The text is made only while texts are kept: a flood of damage (a file
+    // of nothing but '<') then costs a count each.
+    template <typename MakeText>
+    void problem(MakeText&& makeText)
+    {
+        if (m_r.problems.size() < size_t(LogReadResult::kMaxProblemTexts))
+            m_r.addProblem(currentRecord(), makeText());
+        else
+            ++m_r.problemCount;
+    }
 
     void noteNul(qsizetype from, qsizetype to)
     {
@@ -338,7 +349,7 @@ private:
         bool ok = true;
         QString t = m_utf8 ? QString::fromUtf8(bytes) : fromAnsi(bytes, &ok);
         if (!ok)
-            problem(LogReadTexts::Unreadable932(adif::FieldName(field)));
+            problem([&] { return LogReadTexts::Unreadable932(adif::FieldName(field)); });
         if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) // a full-width blank, say
             t = t.trimmed();
         return t;

@@ -81,6 +81,10 @@ TEST(ReadAdi, SoundFiles)
          "JA1ABC"},
         {"last record without <EOR>", contact(QStringLiteral("JA1ABC")) + f("CALL", "JA2DEF") + f("QSO_DATE", "20240106"),
          both, WorkField::Callsign, "JA1ABC"},
+        {"two exports joined, the second header in the middle",
+         "First\r\n<EOH>\r\n" + contact(QStringLiteral("JA1ABC")) + "Second\r\n" + f("ADIF_VER", "3.1.4")
+             + f("STATION_CALLSIGN", "JA1XYZ") + "<EOH>\r\n" + contact(QStringLiteral("JA2DEF")),
+         both, WorkField::Callsign, "JA1ABC", true, 0, "JA1XYZ"},
         {"empty records between", "<EOR>\n<eor>" + two + "<EOR>  \r\n", both, WorkField::Callsign, "JA1ABC"},
         {"names and tags in any case, types, text between fields",
          "<call:6:s>JA1ABC junk <Qso_Date:8:D>20240105\r\n<Band:3>40M<eor>", one, WorkField::Band, "7"},
