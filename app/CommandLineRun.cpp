@@ -89,11 +89,15 @@ bool offered(const RemarkItems& offer, const QString& name)
 
 } // namespace
 
-int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& err)
+namespace {
+
+// Reads the log and settles every choice of the run; false when the command
+// must stop (the reason is on err).
+bool prepare(const CommandLineOptions& o, AwardList& list, CommandLineHost& host, QTextStream& err)
 {
     auto fail = [&](const QString& text) {
         err << "award-log-print: " << text << Qt::endl;
-        return int(ExitFailed);
+        return false;
     };
 
     LogReadResult read = ReadLogFile(o.logPath);
@@ -108,14 +112,12 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
         err << "award-log-print: " << QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)") << Qt::endl;
     const QString logCallsign = !read.stationCallsign.isEmpty() ? read.stationCallsign : read.operatorCallsign;
 
-    AwardList list;
     list.setLog(std::move(read.contacts), workFile);
     list.choose(award.value_or(Award::All), o.unconfirmed);
     if (list.zerosRestored() > 0)
         err << "award-log-print: " << QStringLiteral("JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored()) << Qt::endl;
 
     const WorkFileScan& scan = list.scan();
-    CommandLineHost host;
     host.list = &list;
     host.logName = native(o.logPath);
     RunChoices& c = host.choices;
@@ -166,6 +168,34 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
         return fail(QStringLiteral("申請者のコールサインがわかりません。--callsign で指定するか、設定ファイル %1 に「#90,コールサイン」の行を書いてください "
                                    "(ログに STATION_CALLSIGN か OPERATOR があればそれを使います)")
                         .arg(native(settings)));
+    return true;
+}
+
+} // namespace
+
+bool PrintCommandLinePages(const CommandLineOptions& o, PrinterObject& printer, QTextStream& err)
+{
+    AwardList list;
+    CommandLineHost host;
+    if (!prepare(o, list, host, err))
+        return false;
+    ConsolePlatform console(printer, err);
+    PrintRun run(host, printer);
+    return run.exec() == PrintRun::Result::Done;
+}
+
+int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& err)
+{
+    AwardList list;
+    CommandLineHost host;
+    if (!prepare(o, list, host, err))
+        return ExitFailed;
+    const bool elog = !o.elogPath.isEmpty();
+    const RunChoices& c = host.choices;
+    auto fail = [&](const QString& text) {
+        err << "award-log-print: " << text << Qt::endl;
+        return int(ExitFailed);
+    };
 
     if (elog) {
         host.elog = std::make_unique<Module2>(Module2::LogFile{o.elogPath}, host.callsign, [&host] {

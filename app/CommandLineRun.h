@@ -9,3 +9,10 @@
 enum ExitStatus : int { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 
 int RunCommandLine(const CommandLineOptions& options, QTextStream& out, QTextStream& err);
+
+class PrinterObject;
+
+// The pages --pdf writes, onto any printer: the log read and every choice
+// settled as RunCommandLine settles them. For checking what --pdf prints.
+// False when the command line would have stopped (the reason went to err).
+bool PrintCommandLinePages(const CommandLineOptions& options, PrinterObject& printer, QTextStream& err);
