@@ -26,6 +26,7 @@ class QButtonGroup;
 class Form2;
 class Module2;
 class ContactProvider;
+class QMimeData;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -101,6 +102,8 @@ public:
     bool standalone = false;
     QString dataFolder;
     ContactProvider* contactProvider = nullptr;
+    // The log file a drop brings, or empty when it brings none.
+    QString droppedLog(const QMimeData& data) const;
     // Called with a log file dropped on the window.
     std::function<void(const QString&)> logDropped;
     // Called when a run starts (true) and ends (false).

@@ -109,23 +109,27 @@ void Form1::showStatus(const QString& text)
     statusBar()->showMessage(text);
 }
 
+QString Form1::droppedLog(const QMimeData& data) const
+{
+    if (!standalone || !data.hasUrls() || data.urls().isEmpty() || !data.urls().first().isLocalFile())
+        return QString();
+    return data.urls().first().toLocalFile();
+}
+
 void Form1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (standalone && event->mimeData()->hasUrls() && !event->mimeData()->urls().isEmpty()
-        && event->mimeData()->urls().first().isLocalFile())
+    if (!droppedLog(*event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void Form1::dropEvent(QDropEvent* event)
 {
-    if (!standalone || !event->mimeData()->hasUrls())
-        return;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
+    const QString path = droppedLog(*event->mimeData());
+    if (path.isEmpty())
         return;
     event->acceptProposedAction();
     if (logDropped)
-        logDropped(urls.first().toLocalFile());
+        logDropped(path);
 }
 
 void Form1::applyChoices(const RunChoices& c)

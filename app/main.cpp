@@ -63,10 +63,10 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
     form.Form1_Form_Load();
     session.attach();
     form.show();
-    if (!o.logPath.isEmpty() && session.openLog(o.logPath)) {
-        session.chooseAward(ParseAward(o.award).value_or(Award::All), o.unconfirmed);
+    // The award first: opening the log then lists it at once.
+    session.chooseAward(ParseAward(o.award).value_or(Award::All), o.unconfirmed);
+    if (!o.logPath.isEmpty() && session.openLog(o.logPath))
         form.applyChoices(choicesOf(o));
-    }
     return app.exec();
 }
 

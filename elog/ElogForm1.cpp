@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QCheckBox>
+#include <QDir>
 
 namespace T = ElogTexts;
 
@@ -26,6 +27,9 @@ bool Form1::ElogWriteRecord(const Record& record)
     if (module2 && module2->failed())
         module2.reset();
     if (!module2) {
+        // The user's data folder is made on first use; the family's folder is there.
+        if (standalone)
+            QDir().mkpath(dataFolder);
         // The remarks items stay usable during a run: read them for every record.
         module2 = std::make_shared<Module2>(outputFolder(), ownCallsign, [this] {
             ElogRemarks r;

@@ -1,0 +1,276 @@
+// The main window started on its own: no family, a logger's log, the award
+// choice, printing, the electronic log, the settings, and leaving quietly.
+
+#include "app/Form1.h"
+#include "app/Form1Texts.h"
+#include "app/StandaloneSession.h"
+#include "app/UserSettings.h"
+#include "calibration/Form2.h"
+#include "elog/Form3.h"
+#include "platform/Ansi.h"
+#include "support/FakePlatform.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kSample = QStringLiteral(AWARD_SOURCE_DIR "/tools/demo/sample.adi");
+using Mark = RecordingPrinter::Mark;
+
+class StandaloneWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
+        // The program folder holds nothing of the family's.
+        form = std::make_unique<Form1>(dir.file(QStringLiteral("program")), QStringList());
+        session = std::make_unique<StandaloneSession>(*form);
+        form->setStandalone(UserSettings::dataFolder(), session.get());
+        ASSERT_TRUE(form->Form1_Form_Load());
+        session->attach();
+    }
+    void TearDown() override
+    {
+        session.reset();
+        form.reset();
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    QStringList bands() const
+    {
+        QStringList out;
+        for (int i = 0; i < form->Combo1->count(); ++i)
+            out << form->Combo1->itemText(i);
+        return out;
+    }
+
+    void chooseBand(const QString& band)
+    {
+        form->Combo1->setCurrentIndex(form->Combo1->findText(band));
+        form->Combo1_Click();
+    }
+
+    QStringList printedCallsigns() const
+    {
+        QStringList calls;
+        for (const Mark& m : fake.recorder.texts())
+            if (m.x > 30 && m.x < 50 && m.y > 44 && m.text.trimmed().startsWith(QLatin1Char('J')))
+                calls << m.text.trimmed();
+        return calls;
+    }
+
+    FakePlatform fake;
+    TempFolder dir;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<StandaloneSession> session;
+};
+
+} // namespace
+
+TEST_F(StandaloneWindowTest, StartsEmptyWithoutTheFamilysFilesAndSaysHowToOpenALog)
+{
+    EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("NON"));
+    EXPECT_FALSE(form->Frame3d3->isEnabled());
+    EXPECT_EQ(form->Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->statusBar()->currentMessage(), Form1Texts::OpenALog);
+    // The File menu comes before Option, with the award choice under the options.
+    const QList<QAction*> menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->menu(), session->fileMenu);
+    EXPECT_EQ(menus[1]->menu(), form->option_x);
+    EXPECT_EQ(session->openAction->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(session->awardFrame->title(), QStringLiteral("交信の選択"));
+    EXPECT_EQ(session->awardBox->itemText(0), QStringLiteral("全交信"));
+    EXPECT_EQ(session->unconfirmedBox->text(), QStringLiteral("QSL未着も含める"));
+
+    // Printing with no log says so and prints nothing.
+    form->Command1_Click();
+    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::NoLogOpen});
+    EXPECT_EQ(fake.recorder.documentsBegun, 0);
+    EXPECT_EQ(fake.endProcessCalls, 0);
+}
+
+TEST_F(StandaloneWindowTest, OpeningALogFillsTheBandBoxAndCaption)
+{
+    fake.answers << kSample;
+    session->openAction->trigger();
+    EXPECT_EQ(session->logPath(), kSample);
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("sample.adi - ")));
+    EXPECT_EQ(bands().first(), QStringLiteral("ALL"));
+    EXPECT_TRUE(bands().contains(QStringLiteral("7")));
+    EXPECT_TRUE(bands().contains(QStringLiteral("430")));
+    EXPECT_EQ(form->Text2->text(), QStringLiteral("1")); // 40 contacts, 40 a page
+    EXPECT_EQ(form->pageCount, 1);
+    // The one odd thing in the sample: a JCC number that lost its zero.
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("0602")));
+    EXPECT_EQ(UserSettings::recentLogs().value(0), kSample);
+}
+
+TEST_F(StandaloneWindowTest, ADroppedLogIsOpenedAndABrokenOneIsReported)
+{
+    EXPECT_TRUE(form->acceptDrops());
+    auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QString log = form->droppedLog(data);
+        ASSERT_EQ(log, path);
+        form->logDropped(log);
+    };
+    QMimeData text;
+    text.setText(QStringLiteral("JA1ABC"));
+    EXPECT_TRUE(form->droppedLog(text).isEmpty());
+
+    drop(kSample);
+    EXPECT_EQ(session->logPath(), kSample);
+    EXPECT_EQ(form->bandCounts[0], 40);
+
+    fake.messages.clear();
+    drop(dir.write(QStringLiteral("broken.adi"), "<CALL:6>JA1ABC<QSO_DATE:8>20230101<BAND:3>40m<EOR><CALL:6>JA1ABD<EOR><CALL:99999>JA"));
+    EXPECT_EQ(form->bandCounts[0], 1);
+    ASSERT_EQ(fake.messages.size(), 1u) << "what was odd, in one message";
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("broken.adi")));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("broken.adi - ")));
+}
+
+TEST_F(StandaloneWindowTest, TheAwardAndThenABandSetTheBandBoxAndThePages)
+{
+    ASSERT_TRUE(session->openLog(kSample));
+    EXPECT_EQ(form->bandCounts[0], 40);
+
+    session->awardBox->setCurrentIndex(1); // JCC
+    emit session->awardBox->activated(1);
+    const int jcc = form->bandCounts[0];
+    EXPECT_GT(jcc, 0);
+    EXPECT_LT(jcc, 40);
+    EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("JCC")));
+
+    session->unconfirmedBox->click();
+    const int jccAll = form->bandCounts[0];
+    EXPECT_GT(jccAll, jcc);
+
+    chooseBand(QStringLiteral("7"));
+    const int on7 = form->bandCounts[form->Combo1->currentIndex()];
+    EXPECT_EQ(form->Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(on7, session->list().listedCount(QStringLiteral("7")));
+
+    // The band stays chosen when the award changes while it still has contacts.
+    session->unconfirmedBox->click();
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("7"));
+
+    // Printing lists the JCC contacts of 7 MHz, one a city, in the League's order.
+    form->Command1_Click();
+    const QStringList calls = printedCallsigns();
+    EXPECT_EQ(calls.size(), session->list().listedCount(QStringLiteral("7")));
+    QStringList numbers;
+    for (const Mark& m : fake.recorder.texts())
+        if (m.x < 30 && m.y > 44 && m.y < 250 && m.size == 10)
+            numbers << m.text.trimmed();
+    QStringList sorted = numbers;
+    sorted.sort();
+    EXPECT_EQ(numbers, sorted);
+    EXPECT_EQ(fake.endProcessCalls, 0);
+    EXPECT_TRUE(form->Command1->isEnabled()) << "ready for the next list";
+    EXPECT_TRUE(session->awardFrame->isEnabled());
+}
+
+TEST_F(StandaloneWindowTest, TheCallsignIsAskedOnceAndSavedWhenNeitherSettingsNorLogHaveOne)
+{
+    const QString log = dir.write(QStringLiteral("nocall.adi"), "<CALL:6>JA1ABC<QSO_DATE:8>20230101<BAND:3>40m<MODE:2>CW<EOR>");
+    ASSERT_TRUE(session->openLog(log));
+    fake.answers << QStringLiteral("JA1XYZ");
+    form->Command1_Click();
+    ASSERT_EQ(fake.questions.size(), 1);
+    EXPECT_EQ(fake.questions[0], Form1Texts::AskCallsign);
+    const auto header = std::find_if(fake.recorder.marks.begin(), fake.recorder.marks.end(),
+                                     [](const Mark& m) { return m.text == QStringLiteral("JA1XYZ"); });
+    EXPECT_NE(header, fake.recorder.marks.end());
+    EXPECT_TRUE(dir.read(QStringLiteral("config/award-log-print/award.env")).startsWith("#90,JA1XYZ\r\n"));
+
+    form->Command1_Click();
+    EXPECT_EQ(fake.questions.size(), 1) << "asked once";
+
+    // A log that names its station is not asked about, and the saved one wins.
+    fake.recorder.reset();
+    ASSERT_TRUE(session->openLog(kSample));
+    form->Command1_Click();
+    EXPECT_EQ(fake.questions.size(), 1);
+}
+
+TEST_F(StandaloneWindowTest, ElectronicLogGoesToTheDataFolderAndTheWindowShowsItsPath)
+{
+    ASSERT_TRUE(session->openLog(kSample));
+    QString shown;
+    fake.onModal = [&](QDialog& d) {
+        if (auto* f3 = qobject_cast<Form3*>(&d))
+            shown = f3->Label2->text();
+    };
+    form->Option1[FormatElog]->setChecked(true);
+    form->Option1_Click(FormatElog);
+    form->Command1_Click();
+    const QString expected = dir.file(QStringLiteral("data/award-log-print/Log/JARL.txt"));
+    EXPECT_TRUE(QFileInfo::exists(expected));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(fake.clipboard, expected);
+    EXPECT_EQ(fake.endProcessCalls, 0);
+    EXPECT_TRUE(fromAnsi(dir.read(QStringLiteral("data/award-log-print/Log/JARL.txt"))).contains(QStringLiteral("JA1XYZ")));
+}
+
+TEST_F(StandaloneWindowTest, PositionDialogAndTestPrintsWorkOnTheUsersOwnSettingsFile)
+{
+    // Before anything is saved the test prints use no correction.
+    form->psition_set_Click();
+    form->test_keisen_Click();
+    EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fake.recorder.documentsEnded, 2);
+
+    form->p_p_Click();
+    ASSERT_NE(form->form2, nullptr);
+    form->form2->d_Click();
+    form->form2->d_Click();
+    form->form2->r_Click();
+    form->form2->Command1_Click();
+    const QByteArray saved = dir.read(QStringLiteral("config/award-log-print/award.env"));
+    EXPECT_TRUE(saved.contains("#91,0.2\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("#92,0.1\r\n")) << saved.toStdString();
+
+    // The next print lands where the saved correction puts it.
+    fake.recorder.reset();
+    ASSERT_TRUE(session->openLog(kSample));
+    form->Command1_Click();
+    const auto footer = std::find_if(fake.recorder.marks.begin(), fake.recorder.marks.end(),
+                                     [](const Mark& m) { return m.text == QStringLiteral("Printed by VIZER"); });
+    ASSERT_NE(footer, fake.recorder.marks.end());
+    EXPECT_NEAR(footer->y, 260 + 0.2, 1e-4);
+}
+
+TEST_F(StandaloneWindowTest, LeavingEndsQuietlyWithoutAMenuProgram)
+{
+    dir.write(QStringLiteral("program/zarozuv.exe"), "#!/bin/sh\n");
+    ASSERT_TRUE(session->openLog(kSample));
+    fake.messages.clear();
+    form->Command2->click(); // 中止
+    EXPECT_EQ(fake.endProcessCalls, 1);
+    EXPECT_TRUE(fake.started.empty());
+    EXPECT_TRUE(fake.messages.empty());
+}
