@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "platform/Fonts.h"
 #include "platform/QtPlatform.h"
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
     setPlatform(&qtPlatform);
 
     // The program folder is where the executable lies, never the command line.
-    Form1 form(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
+    Form1 form(QCoreApplication::applicationDirPath(), ProgramArguments());
     if (!form.Form1_Form_Load())
         return 0;
     form.show();

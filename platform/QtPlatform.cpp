@@ -41,7 +41,12 @@ bool QtPlatform::startDetached(const QString& program, const QStringList& argume
 {
     QProcess process;
     process.setProgram(program);
+#if defined(Q_OS_WIN)
+    // The raw command line goes back as it came, not quoted again.
+    process.setNativeArguments(arguments.join(QLatin1Char(' ')));
+#else
     process.setArguments(arguments);
+#endif
     process.setWorkingDirectory(QFileInfo(program).absolutePath());
     return process.startDetached();
 }

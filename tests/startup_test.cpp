@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "app/Module11.h"
 #include "support/FakePlatform.h"
@@ -70,6 +71,39 @@ TEST(Startup, ArgumentsAreJoinedBySingleBlanks)
     Form1 form(dir.path(), {QLatin1Char('@') + path.left(blank), path.mid(blank + 1)});
     form.Form1_Form_Load();
     EXPECT_EQ(form.envFilePath, path);
+}
+
+// The Windows command line as the system keeps it: the menu program's text
+// after our name and one blank, its leading character whatever it is.
+TEST(Startup, RawCommandLineLosesOnlyTheProgramNameAndOneBlank)
+{
+    struct Case {
+        const char* commandLine;
+        const char* rest;
+    } cases[] = {
+        {R"(award-log-print.exe @C:\VIZER\ZAROZUV.ENV)", R"(@C:\VIZER\ZAROZUV.ENV)"},
+        {R"(award-log-print.exe  C:\VIZER\ZAROZUV.ENV)", R"( C:\VIZER\ZAROZUV.ENV)"},
+        {R"("C:\Program Files\VIZER\award-log-print.exe" @C:\A B\ZAROZUV.ENV)", R"(@C:\A B\ZAROZUV.ENV)"},
+        {R"("C:\VIZER\award-log-print.exe"  C:\A B\ZAROZUV.ENV)", R"( C:\A B\ZAROZUV.ENV)"},
+        {R"(C:\"VI ZER"\award-log-print.exe /C:\ZAROZUV.ENV)", R"(/C:\ZAROZUV.ENV)"},
+        {R"(award-log-print.exe "@C:\A B\ZAROZUV.ENV")", R"("@C:\A B\ZAROZUV.ENV")"},
+        {"award-log-print.exe\t@C:\\ZAROZUV.ENV", R"(@C:\ZAROZUV.ENV)"},
+        {R"(award-log-print.exe @C:\VIZER\ZAROZUV.ENV  )", R"(@C:\VIZER\ZAROZUV.ENV  )"},
+        {"award-log-print.exe", ""},
+        {R"("C:\VIZER\award-log-print.exe")", ""},
+        {"award-log-print.exe ", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLineAfterProgramName(QString::fromUtf8(c.commandLine)), QString::fromUtf8(c.rest)) << c.commandLine;
+
+    // What follows from it at start-up: a blank leading character is dropped
+    // like any other.
+    ProgramFolder folder;
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {CommandLineAfterProgramName(QStringLiteral("award-log-print.exe  ") + folder.env())});
+    EXPECT_TRUE(form.Form1_Form_Load());
+    EXPECT_EQ(form.envFilePath, folder.env());
 }
 
 TEST(Startup, TooShortCommandLineIsRefused)
