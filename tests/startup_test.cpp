@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 const QString kVizer = QStringLiteral("VIZER");
 
@@ -183,6 +185,46 @@ TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("2 行目"))) << fake.messages[0].text.toStdString();
     EXPECT_EQ(form.bandCounts[0], 3);
+}
+
+// Start-up reads what it can and opens the window; a print must not guess
+// the position, so every print asks for a good value first.
+TEST(Startup, CorrectionThatIsNoNumberOpensTheWindowWithZeroAndEveryPrintRefuses)
+{
+    struct Case {
+        const char* line91;
+        const char* line92;
+        const char* bad;
+        float vertical, horizontal;
+    } cases[] = {{"#91,abc", "#92,-0.5", "#91,abc", 0.0f, -0.5f},
+                 {"#91,1.5", "#92,1.5mm", "#92,1.5mm", 1.5f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        ProgramFolder folder;
+        folder.dir.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QString::fromLatin1(c.line91),
+                                                              QString::fromLatin1(c.line92)});
+        FakePlatform fake;
+        Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+        ASSERT_TRUE(form.Form1_Form_Load());
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_FLOAT_EQ(form.verticalCorrection, c.vertical);
+        EXPECT_FLOAT_EQ(form.horizontalCorrection, c.horizontal);
+
+        const std::pair<const char*, std::function<void()>> prints[] = {
+            {"print run", [&] { form.Command1_Click(); }},
+            {"ruled-line test print", [&] { form.test_keisen_Click(); }},
+            {"position test print", [&] { form.psition_set_Click(); }},
+        };
+        for (const auto& [name, print] : prints) {
+            fake.messages.clear();
+            print();
+            ASSERT_EQ(fake.messages.size(), 1u) << name;
+            EXPECT_TRUE(fake.messages[0].text.contains(QString::fromLatin1(c.bad))) << name << ": " << fake.messages[0].text.toStdString();
+            EXPECT_EQ(fake.recorder.documentsBegun, 0) << name;
+            EXPECT_EQ(fake.endProcessCalls, 0) << name;
+            EXPECT_TRUE(form.Command1->isEnabled()) << name;
+        }
+    }
 }
 
 TEST(ReturnToMenu, StartsTheMenuWithTheSameArgumentsAndEnds)
