@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
 #include "app/Form1.h"
+#include "app/RawCommandLine.h"
 #include "app/StandaloneSession.h"
 #include "app/UserSettings.h"
 #include "award/Award.h"
@@ -27,7 +28,7 @@ int runFamily(QApplication& app)
     QtPlatform qtPlatform(std::make_unique<QtPrinter>(QCoreApplication::applicationDirPath()));
     setPlatform(&qtPlatform);
     // The program folder is where the executable lies, never the command line.
-    Form1 form(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
+    Form1 form(QCoreApplication::applicationDirPath(), ProgramArguments());
     if (!form.Form1_Form_Load())
         return 0;
     form.show();

@@ -64,9 +64,13 @@ void Form1::psition_set_Click()
     printer.clearError(); // a new job; an old failure has been reported by its own print
     DrawPositionTestPage(printer, verticalCorrection, horizontalCorrection);
     printer.EndDoc();
-    if (printer.failed()) {
-        p.messageBox(T::PrintFailed.arg(printer.errorString()), Form1Texts::TitleVizer);
-        printer.clearError();
-    }
     ResetPrinter();
+    // The page may still be on its way to its file; its failure belongs to this
+    // print, and the next print must not inherit it.
+    printer.flush();
+    const bool failed = printer.failed();
+    const QString error = printer.errorString();
+    printer.clearError();
+    if (failed)
+        p.messageBox(T::PrintFailed.arg(error), Form1Texts::TitleVizer);
 }

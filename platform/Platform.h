@@ -20,6 +20,8 @@ public:
     virtual void messageBox(const QString& text, const QString& title = QString()) = 0;
 
     // Starts a program with exactly these arguments (no shell), does not wait.
+    // On Windows they are joined by blanks into its command line unquoted: they
+    // are a raw command line this program received.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
 
     // Ends this process at once. The product never returns from it; a test double

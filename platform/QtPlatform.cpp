@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/ClipboardHandOver.h"
 #include "platform/PrinterObject.h"
 
 #include <QApplication>
@@ -16,6 +17,11 @@
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+// Long enough for a manager to copy a path, short enough not to hold up the menu.
+constexpr int kClipboardHandOverMs = 2000;
+}
 
 QtPlatform::QtPlatform(std::unique_ptr<PrinterObject> printer)
     : m_printer(std::move(printer))
@@ -38,7 +44,12 @@ bool QtPlatform::startDetached(const QString& program, const QStringList& argume
 {
     QProcess process;
     process.setProgram(program);
+#if defined(Q_OS_WIN)
+    // The raw command line goes back as it came, not quoted again.
+    process.setNativeArguments(arguments.join(QLatin1Char(' ')));
+#else
     process.setArguments(arguments);
+#endif
     process.setWorkingDirectory(QFileInfo(program).absolutePath());
     return process.startDetached();
 }
@@ -50,6 +61,9 @@ void QtPlatform::endProcess()
     // Pages handed to the printer must not be lost with the process.
     if (m_printer)
         m_printer->flush();
+    // Nor the text on the clipboard (the log's path) that the user pastes
+    // after the program has gone.
+    handOverClipboard(kClipboardHandOverMs);
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -58,27 +59,53 @@ int ppdDefaultDpi(const QString& printerName)
 // Pages a worker has not yet taken; bounds the memory of a long run.
 constexpr int kPagesQueued = 8;
 
-// Paints one page into its (already created) file; the error text, or empty.
+// Writes every byte or says why not. A short write is tried again, so that
+// the reason given is the system's own (a full disk) and not a bare count.
+QString writeAll(QFile& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return file.errorString();
+        done += n;
+    }
+    if (!file.flush())
+        return file.errorString();
+    return QString();
+}
+
+// Writes one page into its (already created) file; the error text, or empty.
 QString writePdf(QFile& file, const PageMarks& marks, const QString& creator)
 {
-    const QString path = QDir::toNativeSeparators(file.fileName());
-    QString error;
+    // The page is made in memory and written in one go: QPdfWriter does not
+    // look at the results of its writes, and a write that failed inside it
+    // would lose the system's reason (a full disk).
+    QByteArray bytes;
+    bool painted = false;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setPageLayout(a4PortraitNoMargins());
         pdf.setResolution(kDefaultDpi);
         pdf.setCreator(creator);
         pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
         QPainter painter;
-        if (!painter.begin(&pdf))
-            return QStringLiteral("PDF ファイルに書けません:\n%1").arg(path);
-        PaintMarks(painter, pdf, marks);
-        if (!painter.end())
-            error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(path);
+        if (painter.begin(&pdf)) {
+            PaintMarks(painter, pdf, marks);
+            painted = painter.end();
+        }
     }
-    if (error.isEmpty() && (!file.flush() || file.error() != QFileDevice::NoError))
-        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(path, file.errorString());
+    const QString path = QDir::toNativeSeparators(file.fileName());
+    QString error;
+    if (!painted)
+        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(path);
+    else if (const QString reason = writeAll(file, bytes); !reason.isEmpty())
+        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(path, reason);
     file.close();
+    if (error.isEmpty() && file.error() != QFileDevice::NoError)
+        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(path, file.errorString());
     if (!error.isEmpty())
         file.remove();
     return error;
@@ -216,7 +243,7 @@ bool QtPrinter::beginFile(const QString& path, bool numbered)
     // writes over an earlier page.
     for (int tries = 0; tries < 100000; ++tries) {
         file->setFileName(numbered ? numberedPath(path, ++m_sequence) : path);
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             break;
         if (!file->exists() || !numbered) {
             setError(QStringLiteral("PDF ファイルを作れません:\n%1\n%2")

@@ -75,6 +75,17 @@ bool RecordingPrinter::endDocument()
     return true;
 }
 
+bool RecordingPrinter::flush()
+{
+    if (failDeliveryOfDocument > 0 && documentsEnded >= failDeliveryOfDocument) {
+        setError(QStringLiteral("テスト用の印刷エラー"));
+        // Numbered as the printer object counts, which reset() leaves alone.
+        setLostDocument(PrinterObject::documentsEnded() - documentsEnded + failDeliveryOfDocument);
+        failDeliveryOfDocument = 0;
+    }
+    return !failed();
+}
+
 std::vector<RecordingPrinter::Mark> RecordingPrinter::texts() const
 {
     std::vector<Mark> out;
@@ -105,7 +116,7 @@ std::vector<RecordingPrinter::Mark> RecordingPrinter::marksOfDocument(int docume
 void RecordingPrinter::reset()
 {
     // Close an open document first, so the counts below start afresh.
-    failBeginOfDocument = failEndOfDocument = 0;
+    failBeginOfDocument = failEndOfDocument = failDeliveryOfDocument = 0;
     if (documentOpen())
         EndDoc();
     clearError();

@@ -27,9 +27,13 @@ public:
     int documentsBegun = 0;
     int documentsEnded = 0;
 
-    // Test hooks: make the n-th document (1-based) fail to begin or to end.
+    // Test hooks: make the n-th document (1-based) fail to begin or to end,
+    // or never arrive although it ended well (told by flush(), once).
     int failBeginOfDocument = 0;
     int failEndOfDocument = 0;
+    int failDeliveryOfDocument = 0;
+
+    bool flush() override;
 
     std::vector<Mark> texts() const;
     std::vector<Mark> rules() const;

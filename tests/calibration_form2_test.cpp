@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -430,6 +431,44 @@ TEST_F(CalibrationTest, TestPrintReportsPrinterFailureAndRecovers)
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(printer().documentsEnded, 2);
     EXPECT_EQ(printer().texts().size(), 6u);
+}
+
+// Whenever the page fails, before or after its document ended, the test print
+// says so itself, and the print run after it starts clean.
+TEST_F(CalibrationTest, TestPrintFailureIsToldByItAndNotCarriedIntoTheNextRun)
+{
+    struct Case {
+        const char* name;
+        int failBegin, failEnd, failDelivery;
+    } cases[] = {{"document cannot begin", 1, 0, 0},
+                 {"document cannot end", 0, 1, 0},
+                 {"page lost after its document ended", 0, 0, 1}};
+    start("#91,0\r\n#92,0\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.recorder.reset();
+        platform.messages.clear();
+        platform.endProcessCalls = 0;
+        platform.recorder.failBeginOfDocument = c.failBegin;
+        platform.recorder.failEndOfDocument = c.failEnd;
+        platform.recorder.failDeliveryOfDocument = c.failDelivery;
+        form->psition_set->trigger();
+
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, PositionTestTexts::PrintFailed.arg(QStringLiteral("テスト用の印刷エラー")));
+        EXPECT_EQ(platform.messages[0].title, QStringLiteral("VIZER"));
+        EXPECT_FALSE(printer().failed());
+        EXPECT_FALSE(printer().documentOpen());
+
+        platform.messages.clear();
+        form->Command1_Click();
+        EXPECT_TRUE(platform.messages.empty()) << platform.messageTexts().join(QLatin1Char('|')).toStdString();
+        const auto texts = printer().texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const RecordingPrinter::Mark& m) {
+            return m.text == QStringLiteral("JA1AAA");
+        })) << "the run printed its contact";
+        EXPECT_EQ(platform.endProcessCalls, 1);
+    }
 }
 
 TEST_F(CalibrationTest, SavedCorrectionIsUsedByTheNextTestPrint)

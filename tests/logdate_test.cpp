@@ -17,3 +17,18 @@ TEST(MakeLogDate, BuildsDayMonthNameAndTwoDigitYear)
     for (const Case& c : cases)
         EXPECT_EQ(MakeLogDate(QString::fromLatin1(c.field)), QString::fromLatin1(c.logDate)) << c.field;
 }
+
+TEST(MakeLogDate, EveryMonthHasItsName)
+{
+    struct Case {
+        const char* field;
+        const char* logDate;
+    } cases[] = {
+        {"20230111", "11 Jan.'23"}, {"20230212", "12 Feb.'23"}, {"20230313", "13 Mar.'23"},
+        {"20230414", "14 Apr.'23"}, {"20230515", "15 May.'23"}, {"20230616", "16 Jun.'23"},
+        {"20230717", "17 Jul.'23"}, {"20230818", "18 Aug.'23"}, {"20230919", "19 Sep.'23"},
+        {"20231020", "20 Oct.'23"}, {"20231121", "21 Nov.'23"}, {"20231222", "22 Dec.'23"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeLogDate(QString::fromLatin1(c.field)), QString::fromLatin1(c.logDate)) << c.field;
+}

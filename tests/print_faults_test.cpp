@@ -8,6 +8,7 @@
 #include "support/PdfPlatform.h"
 #include "support/TempFolder.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -17,10 +18,13 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -66,6 +70,22 @@ struct FileSizeLimit {
     }
     rlimit old{};
     void (*oldHandler)(int) = nullptr;
+};
+
+// A disk of one 4 KiB block mounted over a folder while it lives (root only).
+struct SmallDisk {
+    explicit SmallDisk(const QString& path)
+        : where(QFile::encodeName(path))
+    {
+        mounted = ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=4k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount(where.constData());
+    }
+    QByteArray where;
+    bool mounted = false;
 };
 
 bool completePdf(const QByteArray& bytes)
@@ -151,5 +171,68 @@ TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
         }
         EXPECT_TRUE(message.endsWith(QStringLiteral("\n%1 ページ目の印刷で中止しました。").arg(arrived + 1)))
             << message.toStdString();
+    }
+}
+
+// The position test print with its page written after the document has ended:
+// a failure on the way must be told by the test print itself, in the system's
+// words, and must not stop the print run that follows.
+TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOver)
+{
+    struct Case {
+        const char* name;
+        bool smallDisk; // else a file-size limit
+        int error;      // what the system says
+    } cases[] = {{"a full disk", true, ENOSPC}, {"a file-size limit", false, EFBIG}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        PdfPlatform fake(folder.path());
+        const QString env = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ")});
+        QStringList work;
+        for (int i = 1; i <= 45; ++i)
+            work << workLine({.callsign = QStringLiteral("JA1A%1").arg(i)});
+        folder.writeLines(QStringLiteral("data/Work.Txt"), work);
+        folder.addMenuProgram();
+        Form1 form(folder.path(), {QStringLiteral("@") + env});
+        ASSERT_TRUE(form.Form1_Form_Load());
+        const QDir pdf(folder.file(QStringLiteral("PDF")));
+        ASSERT_TRUE(pdf.mkpath(QStringLiteral(".")));
+
+        {
+            // The file is made at once; its bytes go out on the writer thread
+            // and find no room.
+            std::optional<SmallDisk> disk;
+            std::optional<FileSizeLimit> limit;
+            if (c.smallDisk) {
+                disk.emplace(pdf.path());
+                if (!disk->mounted) {
+                    std::cout << "not run: no disk can be mounted here (root needed)\n";
+                    continue;
+                }
+            } else {
+                limit.emplace(1000);
+            }
+            form.psition_set->trigger();
+            EXPECT_FALSE(fake.qt.documentOpen());
+            ASSERT_EQ(fake.messages.size(), 1u) << "told by the test print, before anything else";
+            EXPECT_TRUE(pdf.entryList(QDir::Files).isEmpty()) << "no half-written page stays";
+        }
+        const QString message = fake.messages[0].text;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("テストプリントを印刷できませんでした\nPDF ファイルを書けませんでした")))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(c.error))))
+            << message.toStdString();
+        EXPECT_FALSE(fake.qt.failed());
+
+        // The next run prints both of its pages.
+        fake.messages.clear();
+        form.Command1_Click();
+        EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fake.endProcessCalls, 1);
+        const QStringList pages = pdf.entryList(QDir::Files, QDir::Name);
+        ASSERT_EQ(pages.size(), 2);
+        for (const QString& name : pages)
+            EXPECT_TRUE(completePdf(folder.read(QStringLiteral("PDF/") + name))) << name.toStdString();
     }
 }

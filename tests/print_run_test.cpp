@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -382,4 +386,183 @@ TEST_F(PrintRunTest, PrinterFailureIsReportedAndEarlierPagesStay)
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("1 ページ目")));
     EXPECT_EQ(fake.recorder.documentsBegun, 1);
     EXPECT_TRUE(form->Command1->isEnabled());
+}
+
+namespace {
+
+// Takes its time over one text, as a slow printer driver would, so that the
+// run looks at the window in the middle of that text's page.
+class SlowPrinter : public RecordingPrinter {
+public:
+    QString slowText;
+
+protected:
+    void drawText(double x, double y, const QString& text) override
+    {
+        RecordingPrinter::drawText(x, y, text);
+        if (text == slowText)
+            QThread::msleep(30); // longer than the run goes without looking
+    }
+};
+
+class SlowPlatform : public FakePlatform {
+public:
+    PrinterObject& printer() override { return slow; }
+    SlowPrinter slow;
+};
+
+} // namespace
+
+TEST(PrintRunStop, StopInTheMiddleOfAPageEndsThatPageAndPrintsNothingAfter)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Form1&)> stop;
+    } cases[] = {
+        {"中止", [](Form1& f) { f.Command2->click(); }},
+        {"the window's close box", [](Form1& f) { f.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlowPlatform plat;
+        TempFolder folder;
+        const QString env = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), envLines());
+        folder.writeLines(QStringLiteral("data/Work.Txt"), contacts(200));
+        folder.addMenuProgram();
+        Form1 form(folder.path(), {QStringLiteral("@") + env});
+        ASSERT_TRUE(form.Form1_Form_Load());
+        form.show();
+        plat.messages.clear();
+
+        // Page 2 has five of its rows when the user stops the run.
+        plat.slow.slowText = QStringLiteral("Q0045");
+        size_t marksAtStop = 0;
+        bool stopped = false;
+        plat.onDoEvents = [&] {
+            const auto texts = plat.slow.texts();
+            if (stopped || std::none_of(texts.begin(), texts.end(), [](const Mark& m) { return m.text == QStringLiteral("Q0045"); }))
+                return;
+            stopped = true;
+            // Whatever the page left set, the stop must reset it.
+            plat.slow.PaperSize = 8;
+            plat.slow.Orientation = 2;
+            c.stop(form);
+            marksAtStop = plat.slow.marks.size();
+        };
+        form.Command1_Click();
+
+        ASSERT_TRUE(stopped) << "the run looked at the window in the middle of page 2";
+        EXPECT_EQ(plat.messageTexts(), QStringList{Form1Texts::StoppedOddly});
+        EXPECT_EQ(plat.slow.documentsBegun, 2);
+        EXPECT_EQ(plat.slow.documentsEnded, 2) << "the half-printed page was ended";
+        EXPECT_FALSE(plat.slow.documentOpen());
+        EXPECT_EQ(plat.slow.PaperSize, 9);
+        EXPECT_EQ(plat.slow.Orientation, 1);
+        EXPECT_EQ(plat.slow.marks.size(), marksAtStop) << "nothing printed after the stop";
+        QStringList page2;
+        for (const Mark& m : plat.slow.marksOfDocument(2))
+            if (m.kind == Mark::Text && m.text.startsWith(QLatin1Char('Q')))
+                page2 << m.text;
+        EXPECT_EQ(page2, (QStringList{QStringLiteral("Q0041"), QStringLiteral("Q0042"), QStringLiteral("Q0043"),
+                                      QStringLiteral("Q0044"), QStringLiteral("Q0045")}));
+        EXPECT_EQ(plat.endProcessCalls, 1);
+        EXPECT_EQ(plat.started.size(), 1u);
+    }
+}
+
+TEST_F(PrintRunTest, EveryPageCarriesItsOwnNumberAndThePageCount)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        std::vector<int> pages; // printed, in order
+    } cases[] = {
+        {"1", "4", {1, 2, 3, 4}},
+        {"3", "9", {3, 4}}, // the count stays the file's, whatever the end page says
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << "-" << c.end);
+        fake.recorder.reset();
+        load(contacts(130)); // 40 + 40 + 40 + 10
+        ASSERT_EQ(form->pageCount, 4);
+        pages(QString::fromLatin1(c.start), QString::fromLatin1(c.end));
+        form->Command1_Click();
+        ASSERT_EQ(fake.recorder.documentsEnded, int(c.pages.size()));
+        for (size_t d = 0; d < c.pages.size(); ++d) {
+            QString number, count;
+            for (const Mark& m : fake.recorder.marksOfDocument(int(d) + 1)) {
+                if (m.kind != Mark::Text || m.y != 11 || m.size != 10)
+                    continue;
+                if (m.x == 163)
+                    number = m.text;
+                if (m.x == 180)
+                    count = m.text;
+            }
+            EXPECT_EQ(number, QStringLiteral(" %1").arg(c.pages[d])) << "document " << d + 1;
+            EXPECT_EQ(count, QStringLiteral(" 4")) << "document " << d + 1;
+        }
+    }
+}
+
+TEST_F(PrintRunTest, RowsAfterThePageTextsOfSixPointsAreAtTenPoints)
+{
+    struct Case {
+        FormatCode format;
+        QCheckBox* Form1::*item;
+    } cases[] = {{Format40, &Form1::Rmk1}, {Format80, &Form1::Rmk1}, {FormatListB, &Form1::Jcc}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format);
+        fake.recorder.reset();
+        load(contacts(170));
+        choose(c.format);
+        (form.get()->*c.item)->setChecked(true);
+        form->Command1_Click();
+        ASSERT_GE(fake.recorder.documentsEnded, 2);
+        for (int d = 1; d <= fake.recorder.documentsEnded; ++d) {
+            const auto marks = fake.recorder.marksOfDocument(d);
+            auto footer = std::find_if(marks.begin(), marks.end(),
+                                       [](const Mark& m) { return m.text == QStringLiteral("Printed by VIZER"); });
+            ASSERT_NE(footer, marks.end()) << "document " << d;
+            EXPECT_EQ(footer->size, 6);
+            int rows = 0;
+            for (auto m = footer + 1; m != marks.end(); ++m) {
+                if (m->kind != Mark::Text)
+                    continue;
+                EXPECT_EQ(m->size, 10) << "document " << d << " " << m->text.toStdString();
+                rows += m->text.startsWith(QLatin1Char('Q'));
+            }
+            EXPECT_GT(rows, 0) << "document " << d;
+        }
+    }
+}
+
+TEST_F(PrintRunTest, BandFilterIsExactAndTellsCaseApart)
+{
+    const QStringList bands{QStringLiteral("14"), QStringLiteral("14.0"), QStringLiteral("144"),
+                            QStringLiteral("1.2G"), QStringLiteral("1.2g"), QStringLiteral("14")};
+    struct Case {
+        const char* band;
+        QStringList printed;
+    } cases[] = {
+        {"14", {QStringLiteral("Q0001"), QStringLiteral("Q0006")}},
+        {"14.0", {QStringLiteral("Q0002")}},
+        {"144", {QStringLiteral("Q0003")}},
+        {"1.2G", {QStringLiteral("Q0004")}},
+        {"1.2g", {QStringLiteral("Q0005")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.band);
+        fake.recorder.reset();
+        load(contacts(6, bands));
+        const int index = form->Combo1->findText(QString::fromLatin1(c.band), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GT(index, 0);
+        form->Combo1->setCurrentIndex(index);
+        form->Combo1_Click();
+        ASSERT_EQ(form->bandFilter, QString::fromLatin1(c.band));
+        form->Command1_Click();
+        QStringList printed;
+        for (const QStringList& d : rowsByDocument())
+            printed << d;
+        EXPECT_EQ(printed, c.printed);
+    }
 }

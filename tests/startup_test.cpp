@@ -1,3 +1,4 @@
+#include "app/RawCommandLine.h"
 #include "app/Form1.h"
 #include "app/Module11.h"
 #include "support/FakePlatform.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 const QString kVizer = QStringLiteral("VIZER");
@@ -70,6 +73,39 @@ TEST(Startup, ArgumentsAreJoinedBySingleBlanks)
     Form1 form(dir.path(), {QLatin1Char('@') + path.left(blank), path.mid(blank + 1)});
     form.Form1_Form_Load();
     EXPECT_EQ(form.envFilePath, path);
+}
+
+// The Windows command line as the system keeps it: the menu program's text
+// after our name and one blank, its leading character whatever it is.
+TEST(Startup, RawCommandLineLosesOnlyTheProgramNameAndOneBlank)
+{
+    struct Case {
+        const char* commandLine;
+        const char* rest;
+    } cases[] = {
+        {R"(award-log-print.exe @C:\VIZER\ZAROZUV.ENV)", R"(@C:\VIZER\ZAROZUV.ENV)"},
+        {R"(award-log-print.exe  C:\VIZER\ZAROZUV.ENV)", R"( C:\VIZER\ZAROZUV.ENV)"},
+        {R"("C:\Program Files\VIZER\award-log-print.exe" @C:\A B\ZAROZUV.ENV)", R"(@C:\A B\ZAROZUV.ENV)"},
+        {R"("C:\VIZER\award-log-print.exe"  C:\A B\ZAROZUV.ENV)", R"( C:\A B\ZAROZUV.ENV)"},
+        {R"(C:\"VI ZER"\award-log-print.exe /C:\ZAROZUV.ENV)", R"(/C:\ZAROZUV.ENV)"},
+        {R"(award-log-print.exe "@C:\A B\ZAROZUV.ENV")", R"("@C:\A B\ZAROZUV.ENV")"},
+        {"award-log-print.exe\t@C:\\ZAROZUV.ENV", R"(@C:\ZAROZUV.ENV)"},
+        {R"(award-log-print.exe @C:\VIZER\ZAROZUV.ENV  )", R"(@C:\VIZER\ZAROZUV.ENV  )"},
+        {"award-log-print.exe", ""},
+        {R"("C:\VIZER\award-log-print.exe")", ""},
+        {"award-log-print.exe ", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLineAfterProgramName(QString::fromUtf8(c.commandLine)), QString::fromUtf8(c.rest)) << c.commandLine;
+
+    // What follows from it at start-up: a blank leading character is dropped
+    // like any other.
+    ProgramFolder folder;
+    FakePlatform fake;
+    Form1 form(folder.dir.path(), {CommandLineAfterProgramName(QStringLiteral("award-log-print.exe  ") + folder.env())});
+    EXPECT_TRUE(form.Form1_Form_Load());
+    EXPECT_EQ(form.envFilePath, folder.env());
 }
 
 TEST(Startup, TooShortCommandLineIsRefused)
@@ -149,6 +185,46 @@ TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("2 行目"))) << fake.messages[0].text.toStdString();
     EXPECT_EQ(form.bandCounts[0], 3);
+}
+
+// Start-up reads what it can and opens the window; a print must not guess
+// the position, so every print asks for a good value first.
+TEST(Startup, CorrectionThatIsNoNumberOpensTheWindowWithZeroAndEveryPrintRefuses)
+{
+    struct Case {
+        const char* line91;
+        const char* line92;
+        const char* bad;
+        float vertical, horizontal;
+    } cases[] = {{"#91,abc", "#92,-0.5", "#91,abc", 0.0f, -0.5f},
+                 {"#91,1.5", "#92,1.5mm", "#92,1.5mm", 1.5f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        ProgramFolder folder;
+        folder.dir.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QString::fromLatin1(c.line91),
+                                                              QString::fromLatin1(c.line92)});
+        FakePlatform fake;
+        Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+        ASSERT_TRUE(form.Form1_Form_Load());
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_FLOAT_EQ(form.verticalCorrection, c.vertical);
+        EXPECT_FLOAT_EQ(form.horizontalCorrection, c.horizontal);
+
+        const std::pair<const char*, std::function<void()>> prints[] = {
+            {"print run", [&] { form.Command1_Click(); }},
+            {"ruled-line test print", [&] { form.test_keisen_Click(); }},
+            {"position test print", [&] { form.psition_set_Click(); }},
+        };
+        for (const auto& [name, print] : prints) {
+            fake.messages.clear();
+            print();
+            ASSERT_EQ(fake.messages.size(), 1u) << name;
+            EXPECT_TRUE(fake.messages[0].text.contains(QString::fromLatin1(c.bad))) << name << ": " << fake.messages[0].text.toStdString();
+            EXPECT_EQ(fake.recorder.documentsBegun, 0) << name;
+            EXPECT_EQ(fake.endProcessCalls, 0) << name;
+            EXPECT_TRUE(form.Command1->isEnabled()) << name;
+        }
+    }
 }
 
 TEST(ReturnToMenu, StartsTheMenuWithTheSameArgumentsAndEnds)

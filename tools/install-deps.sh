@@ -3,10 +3,11 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6printsupport6
+  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libxcb1-dev
   libgtest-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   xvfb xauth imagemagick poppler-utils
+  xfce4-settings dbus-daemon xclip
   clang libclang-rt-dev
 )
 missing=()

@@ -1,0 +1,35 @@
+// The end of an electronic-log run with the product's own platform: the
+// explanation window puts the log's path on the clipboard, the user closes it,
+// and the program goes back to the menu program and ends at once.
+//   clipboard_exit_helper PROGRAM_FOLDER ARGUMENT...
+// Run by tests/clipboard_exit_test.cpp on a virtual X display.
+
+#include "app/Module11.h"
+#include "elog/Form3.h"
+#include "platform/Fonts.h"
+#include "platform/QtPlatform.h"
+#include "platform/QtPrinter.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2)
+        return 2;
+    installFontSubstitutions();
+    const QString programFolder = args[1];
+    QtPlatform qtPlatform(std::make_unique<QtPrinter>(programFolder));
+    setPlatform(&qtPlatform);
+
+    Form3 form(programFolder);
+    form.Form_Load();
+    QTimer::singleShot(0, &form, [&form] { form.Command1->click(); });
+    platform().showModal(form);
+
+    ReturnToMenu(programFolder, args.mid(2));
+    return 3; // ReturnToMenu never comes back
+}
