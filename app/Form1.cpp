@@ -140,6 +140,8 @@ void Form1::buildControls()
     kankakuset = option_x->addAction(T::MenuNarrow);
     kankakuset->setCheckable(true);
     kankakuset->setChecked(false);
+    print_preview = option_x->addAction(T::MenuPreview);
+    pdf_save = option_x->addAction(T::MenuSavePdf);
     option_x->installEventFilter(this);
 
     // Help context numbers of the controls that have a page of their own;
@@ -165,6 +167,8 @@ void Form1::buildControls()
     connect(psition_set, &QAction::triggered, this, [this] { psition_set_Click(); });
     connect(p_p, &QAction::triggered, this, [this] { p_p_Click(); });
     connect(test_keisen, &QAction::triggered, this, [this] { test_keisen_Click(); });
+    connect(print_preview, &QAction::triggered, this, [this] { print_preview_Click(); });
+    connect(pdf_save, &QAction::triggered, this, [this] { pdf_save_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -305,6 +309,7 @@ void Form1::Option1_Click(int index)
         option1Group->setExclusive(true);
         Command1->setText(index == FormatElog ? T::StartElog : T::StartPrint);
     }
+    updatePreviewActions(!Command1->isEnabled());
     UpdatePageRange();
 }
 

@@ -94,6 +94,8 @@ public:
     QAction* p_p = nullptr;
     QAction* test_keisen = nullptr;
     QAction* kankakuset = nullptr;
+    QAction* print_preview = nullptr;  // 印刷プレビュー
+    QAction* pdf_save = nullptr;       // PDFファイルに保存...
 
     // ---- started on its own, outside the family ----
     // No menu program to go back to; the settings are the user's own file,
@@ -110,6 +112,8 @@ public:
     std::function<void(bool)> runBusy;
     // The applicant's callsign given on the command line; wins over every other.
     QString callsignOption;
+    // The applicant's callsign was asked for already: never twice.
+    bool callsignAsked = false;
 
     void setStandalone(const QString& dataFolder, ContactProvider* provider);
     // The file the print-position corrections are kept in.
@@ -142,6 +146,10 @@ public:
     void psition_set_Click();   // calibration/
     void test_keisen_Click();   // sheet/
     void Command1_Click();
+    void print_preview_Click();
+    void pdf_save_Click();
+    // The preview and the PDF file while no run is going on; no PDF of the electronic log.
+    void updatePreviewActions(bool busy = false);
     void Command2_Click();
     void Form1_Form_QueryUnload();
 

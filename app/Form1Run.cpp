@@ -1,5 +1,7 @@
 // The main window as the print run sees it: the family's work file, the
-// environment file named on the command line, and the way back to the menu.
+// environment file named on the command line, and the way back to the menu;
+// or, on its own, the log the user opened and the user's settings. The same
+// run makes the preview's pages and the PDF file.
 
 #include "app/ContactProvider.h"
 #include "app/EnvFile.h"
@@ -11,25 +13,54 @@
 #include "platform/Platform.h"
 #include "print/PrintRun.h"
 #include "print/PrintTexts.h"
+#include "elog/Module2.h"
+#include "platform/Ansi.h"
+#include "platform/PageMarks.h"
+#include "platform/RecordingPrinter.h"
+#include "print/RowFormat.h"
+#include "platform/PdfDocumentPrinter.h"
+#include "preview/PreviewWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
 class Form1RunHost : public PrintRunHost {
 public:
-    explicit Form1RunHost(Form1& form)
+    enum class Purpose {
+        Print,     // 印刷開始: the family's run ends in the menu program
+        Save,      // every page into one PDF file; the program stays
+        Preview,   // one page for the preview window, nothing else touched
+    };
+
+    Form1RunHost(Form1& form, Purpose purpose = Purpose::Print, int page = 0)
         : f(form)
+        , m_purpose(purpose)
+        , m_page(page)
     {
     }
 
-    RunChoices runChoices() const override { return f.runChoices(); }
+    // The preview's electronic log goes here instead of Log/JARL.txt.
+    std::unique_ptr<Module2> previewLog;
+
+    RunChoices runChoices() const override
+    {
+        RunChoices c = f.runChoices();
+        if (m_purpose == Purpose::Preview && m_page > 0)
+            c.startPage = c.endPage = QString::number(m_page);
+        return c;
+    }
     QString applicantCallsign() const override { return f.ownCallsign; }
     QString sharedMode() const override { return f.commonMode; }
     int pagesInRun() const override { return f.pageCount; }
@@ -46,7 +77,8 @@ public:
         const EnvReadResult read = FileExists(f.envFilePath) ? ReadEnvCorrections(f.envFilePath, env) : EnvReadResult{};
         if (!read.opened) {
             platform().messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleRavo);
-            f.returnToMenu();
+            if (m_purpose == Purpose::Print)
+                f.returnToMenu();
             return false;
         }
         // The sheet is meant to land on the pre-printed form; printing it somewhere
@@ -77,7 +109,8 @@ public:
             source = WorkFileSource::open(f.workFilePath);
         if (!source) {
             platform().messageBox(Form1Texts::ErrorNumber04 + QLatin1Char('\n') + QDir::toNativeSeparators(f.workFilePath));
-            f.returnToMenu();
+            if (m_purpose == Purpose::Print)
+                f.returnToMenu();
         }
         return source;
     }
@@ -88,12 +121,24 @@ public:
             return f.contactProvider ? f.contactProvider->contactsName() : QString();
         return QDir::toNativeSeparators(f.workFilePath);
     }
-    void yieldToWindow() override { platform().doEvents(); }
-    bool stopAsked() const override { return f.stopRequested; }
-    void showPage(int page) override { f.Panel3d3->setText(QString::number(page)); }
+    // A page of the preview is drawn while the preview waits for it.
+    void yieldToWindow() override
+    {
+        if (m_purpose != Purpose::Preview)
+            platform().doEvents();
+    }
+    bool stopAsked() const override { return m_purpose != Purpose::Preview && f.stopRequested; }
+    void showPage(int page) override
+    {
+        if (m_purpose != Purpose::Preview)
+            f.Panel3d3->setText(QString::number(page));
+    }
 
     void setBusy(bool busy) override
     {
+        if (m_purpose == Purpose::Preview)
+            return;
+        f.updatePreviewActions(busy);
         f.Command1->setEnabled(!busy);
         // A test print in the middle of a run would end the page being printed.
         f.psition_set->setEnabled(!busy);
@@ -106,12 +151,24 @@ public:
             f.runBusy(busy);
     }
 
-    bool elogWrite(const Record& record) override { return f.ElogWriteRecord(record); }
-    void elogFinish() override { f.ElogFinish(); }
+    bool elogWrite(const Record& record) override
+    {
+        if (previewLog)
+            return previewLog->ElogWriteRecord(record);
+        return f.ElogWriteRecord(record);
+    }
+    void elogFinish() override
+    {
+        if (previewLog)
+            previewLog->ElogFinish();
+        else
+            f.ElogFinish();
+    }
     void runFinished() override
     {
-        // On its own the window stays for the next list.
-        if (!f.standalone)
+        // On its own the window stays for the next list; a preview or a
+        // PDF file is no print run.
+        if (!f.standalone && m_purpose == Purpose::Print)
             f.returnToMenu();
     }
 
@@ -139,7 +196,7 @@ private:
         f.ownCallsign = f.callsignOption.isEmpty() ? savedCallsign : f.callsignOption;
         if (f.ownCallsign.isEmpty() && f.contactProvider)
             f.ownCallsign = f.contactProvider->logCallsign();
-        if (f.ownCallsign.isEmpty())
+        if (f.ownCallsign.isEmpty() && !f.callsignAsked)
             askCallsign();
         return true;
     }
@@ -147,6 +204,7 @@ private:
     // Asked once: the answer is kept in the user's settings file.
     void askCallsign()
     {
+        f.callsignAsked = true;
         bool ok = false;
         const QString call = platform().askText(Form1Texts::AskCallsignTitle, Form1Texts::AskCallsign, QString(), &ok).trimmed();
         if (!ok || call.isEmpty())
@@ -158,6 +216,23 @@ private:
     }
 
     Form1& f;
+    Purpose m_purpose;
+    int m_page;
+};
+
+// Keeps the marks of the page the run ended last.
+class CapturePrinter : public MarkPrinter {
+public:
+    PageMarks marks;
+    int pages = 0;
+
+protected:
+    bool pageEnded(PageMarks&& page) override
+    {
+        marks = std::move(page);
+        ++pages;
+        return true;
+    }
 };
 
 } // namespace
@@ -189,4 +264,96 @@ void Form1::Command1_Click()
     Form1RunHost host(*this);
     PrintRun run(host, platform().printer());
     run.exec();
+}
+
+void Form1::updatePreviewActions(bool busy)
+{
+    print_preview->setEnabled(!busy);
+    pdf_save->setEnabled(!busy && selectedFormat() != FormatElog);
+}
+
+void Form1::print_preview_Click()
+{
+    const RunChoices choices = runChoices();
+    if (choices.format == FormatElog) {
+        // The log as it would be written, from a copy in a folder of its own.
+        QTemporaryDir scratch;
+        Form1RunHost host(*this, Form1RunHost::Purpose::Preview);
+        const QString path = scratch.filePath(QStringLiteral("JARL.txt"));
+        host.previewLog = std::make_unique<Module2>(Module2::LogFile{path}, ownCallsign, [this] {
+            const RemarkItems r = runChoices().remarks;
+            ElogRemarks e;
+            e.Band = r.Band, e.Mode = r.Mode, e.Qra = r.Qra, e.Qth = r.Qth, e.Rmk1 = r.Rmk1;
+            e.Rmk2 = r.Rmk2, e.Jcc = r.Jcc, e.GL = r.GL, e.kousinbangou = r.kousinbangou;
+            return e;
+        });
+        RecordingPrinter unused;
+        PrintRun run(host, unused);
+        if (run.exec() != PrintRun::Result::Done)
+            return;
+        QFile file(path);
+        const QString text = file.open(QIODevice::ReadOnly) ? fromAnsi(file.readAll()) : QString();
+        PreviewWindow window(text, Command1->text(), this);
+        platform().showModal(window);
+        if (window.printRequested())
+            Command1_Click();
+        return;
+    }
+
+    const int first = std::max(1, int(std::ceil(PageBoxValue(choices.startPage))));
+    const int last = std::min(pageCount, int(std::floor(PageBoxValue(choices.endPage))));
+    if (last < first) {
+        platform().messageBox(Form1Texts::NoPagesToShow.arg(choices.startPage, choices.endPage).arg(pageCount));
+        return;
+    }
+    bool refused = false;
+    auto render = [this, &refused](int page) {
+        CapturePrinter capture;
+        Form1RunHost host(*this, Form1RunHost::Purpose::Preview, page);
+        PrintRun run(host, capture);
+        if (run.exec() != PrintRun::Result::Done)
+            refused = true;
+        return capture.marks;
+    };
+    // The first page tells whether the run would print at all (its messages were shown).
+    PageMarks firstPage = render(first);
+    if (refused)
+        return;
+    PreviewWindow window(render, first, last, pageCount, this);
+    window.setPage(first, std::move(firstPage));
+    platform().showModal(window);
+    if (window.printRequested())
+        Command1_Click();
+}
+
+void Form1::pdf_save_Click()
+{
+    const RunChoices choices = runChoices();
+    if (choices.format == FormatElog)
+        return;
+    QString callsign = callsignOption;
+    if (callsign.isEmpty())
+        callsign = ownCallsign;
+    if (callsign.isEmpty() && contactProvider)
+        callsign = contactProvider->logCallsign();
+    const QString name = (callsign.isEmpty() ? QString() : callsign + QLatin1Char('-')) + FormatName(choices.format) + QStringLiteral(".pdf");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = platform().askSaveFile(Form1Texts::SavePdfTitle, QDir(folder).filePath(name), Form1Texts::SavePdfFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+
+    PdfDocumentPrinter pdf(path, QStringLiteral("%1 %2").arg(callsign, FormatName(choices.format)).trimmed());
+    Form1RunHost host(*this, Form1RunHost::Purpose::Save);
+    PrintRun run(host, pdf);
+    if (run.exec() != PrintRun::Result::Done) {
+        pdf.discard();
+        return;
+    }
+    if (!pdf.finish()) {
+        platform().messageBox(Form1Texts::PdfNotSaved.arg(QDir::toNativeSeparators(path), pdf.errorString()));
+        return;
+    }
+    platform().messageBox(Form1Texts::PdfSaved.arg(QDir::toNativeSeparators(path)).arg(pdf.pagesWritten()));
 }

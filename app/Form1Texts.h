@@ -55,4 +55,12 @@ inline const QString OpenALog = QStringLiteral("「ファイル」→「開く..
 inline const QString AskCallsignTitle = QStringLiteral("申請者のコールサイン");
 inline const QString AskCallsign = QStringLiteral("ログシートに印刷する申請者のコールサインを入力してください\n(設定ファイルに保存し、次からは聞きません)");
 inline const QString NoLogOpen = QStringLiteral("ログが開かれていません。「ファイル」→「開く...」でログを開いてください");
+
+inline const QString MenuPreview = QStringLiteral("印刷プレビュー");
+inline const QString MenuSavePdf = QStringLiteral("PDFファイルに保存...");
+inline const QString SavePdfTitle = QStringLiteral("PDFファイルに保存");
+inline const QString SavePdfFilter = QStringLiteral("PDF ファイル (*.pdf)");
+inline const QString PdfSaved = QStringLiteral("PDF ファイルに保存しました。\n%1\n%2 ページ");
+inline const QString PdfNotSaved = QStringLiteral("PDF ファイルに保存できませんでした。\n%1\n%2");
+inline const QString NoPagesToShow = QStringLiteral("印刷するページがありません（開始 %1、終了 %2、全 %3 ページ）");
 } // namespace Form1Texts
