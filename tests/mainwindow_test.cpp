@@ -86,7 +86,9 @@ TEST(MainWindow, DesignDefaults)
         menu << a->text();
     EXPECT_EQ(menu, (QStringList{QStringLiteral("プリンタの設定"), QStringLiteral("印刷位置合わせテストプリント"),
                                  QStringLiteral("印刷位置の変更処理"), QStringLiteral("罫線印刷テスト"),
-                                 QStringLiteral("罫線印刷の間隔を狭く")}));
+                                 QStringLiteral("罫線印刷の間隔を狭く"),
+                                 // added after the design's five, in both ways of starting
+                                 QStringLiteral("印刷プレビュー"), QStringLiteral("PDFファイルに保存...")}));
     // Containment as designed: two format buttons in the List A frame, two in the page frame.
     EXPECT_EQ(f.Option1[Format80]->parentWidget(), f.Frame5);
     EXPECT_EQ(f.Option1[Format40]->parentWidget(), f.Frame5);
