@@ -39,6 +39,14 @@ if(AWARD_INSTALL_LAYOUT STREQUAL "debian")
   install(FILES "${_links}/bin/award-log-print" DESTINATION "usr/bin")
   install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
           DESTINATION "usr/share/doc/award-log-print")
+  # Started from the desktop or with a log file opened from a file manager,
+  # the program runs on its own, outside the family.
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/tools/install/award-log-print.desktop"
+          DESTINATION "usr/share/applications")
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/tools/install/award-log-print.svg"
+          DESTINATION "usr/share/icons/hicolor/scalable/apps")
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/tools/install/award-log-print-mime.xml"
+          DESTINATION "usr/share/mime/packages" RENAME "award-log-print.xml")
 
   set(CPACK_GENERATOR "DEB")
   set(CPACK_PACKAGING_INSTALL_PREFIX "/")

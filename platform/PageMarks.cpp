@@ -6,12 +6,13 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 namespace {
 constexpr double kMmPerInch = 25.4;
 }
 
-void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks)
+void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks, double minimumPen)
 {
     const double dotsPerMm = device.logicalDpiX() / kMmPerInch;
     const double penScale = device.logicalDpiX() / double(kMarkDpi);
@@ -30,7 +31,7 @@ void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks)
             painter.drawText(QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm + ascent), m.string);
         } else {
             QPen pen(Qt::black);
-            pen.setWidthF(m.penDots * penScale);
+            pen.setWidthF(std::max(m.penDots * penScale, minimumPen));
             pen.setCapStyle(Qt::RoundCap);
             painter.setPen(pen);
             painter.drawLine(QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm), QPointF(m.x2 * dotsPerMm, m.y2 * dotsPerMm));

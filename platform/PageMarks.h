@@ -29,8 +29,9 @@ using PageMarks = std::vector<PageMark>;
 constexpr int kMarkDpi = 600;
 
 // Paints a page onto a painter that is active on device, in the device's own
-// resolution: a millimetre is logicalDpi / 25.4 device units.
-void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks);
+// resolution: a millimetre is logicalDpi / 25.4 device units. On a screen a
+// rule thinner than minimumPen pixels is drawn that wide, so it stays visible.
+void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks, double minimumPen = 0);
 
 // A printer object that keeps each document as the marks of one page and hands
 // them on when it ends. Texts are measured at 600 dpi, as for a PDF file.

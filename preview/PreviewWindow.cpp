@@ -232,7 +232,7 @@ void PreviewWindow::draw()
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintMarks(painter, m_image, marksOf(m_page));
+        PaintMarks(painter, m_image, marksOf(m_page), 1.0);
     }
     sheet->setPixmap(QPixmap::fromImage(m_image));
     sheet->adjustSize();
