@@ -10,6 +10,8 @@
 //   award-bench award-select CONTACTS [REPS]  award selection and band table, contacts made in memory
 //   award-bench adif-make FILE CONTACTS  writes an ADIF export (.adi) of realistic contacts
 //   award-bench adif-open FILE [REPS]    reads it into contacts (ReadLogFile)
+//   award-bench pdf-one DIR [REPS]       every page of the 40-station run into one PDF file (PDFファイルに保存)
+//   award-bench preview DIR [REPS]       印刷プレビュー to its first page shown, then to its last page
 
 #include "app/Form1.h"
 #include "app/WorkFile.h"
@@ -22,10 +24,12 @@
 #include "platform/Fonts.h"
 #include "platform/QtPrinter.h"
 #include "platform/RecordingPrinter.h"
+#include "preview/PreviewWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QDir>
@@ -125,7 +129,8 @@ int usage()
     std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n"
                          "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n"
                          "                   | award-select CONTACTS [REPS]\n"
-                         "                   | adif-make FILE CONTACTS | adif-open FILE [REPS]\n");
+                         "                   | adif-make FILE CONTACTS | adif-open FILE [REPS]\n"
+                         "                   | pdf-one DIR [REPS] | preview DIR [REPS]\n");
     return 2;
 }
 
@@ -389,6 +394,69 @@ int runAdifOpen(const QString& path, int reps)
 
 } // namespace
 
+int runPdfOne(const QString& folder, int reps)
+{
+    BenchPlatform platform(std::make_unique<RecordingPrinter>());
+    setPlatform(&platform);
+    LoadedForm lf(folder);
+    if (!lf.loaded)
+        return 1;
+    Form1& f = lf.form;
+    f.Check1->setChecked(true); // the sheet is drawn
+    const QString path = QDir(folder).filePath(QStringLiteral("all-pages.pdf"));
+    platform.saveAs = path;
+    const auto ms = timeRuns(reps, [&] {
+        QFile::remove(path);
+        f.pdf_save_Click();
+    });
+    if (platform.messages != reps) { // one "saved" message a run, nothing else
+        std::fprintf(stderr, "saving the PDF file said %d things\n", platform.messages);
+        return 1;
+    }
+    report("one PDF file", f.bandCounts[0], f.pageCount, ms);
+    std::printf("%-14s %.1f MiB, %.1f KiB a page\n", "", QFileInfo(path).size() / 1048576.0,
+                QFileInfo(path).size() / 1024.0 / std::max(f.pageCount, 1));
+    QFile::remove(path);
+    return 0;
+}
+
+int runPreview(const QString& folder, int reps)
+{
+    BenchPlatform platform(std::make_unique<RecordingPrinter>());
+    setPlatform(&platform);
+    LoadedForm lf(folder);
+    if (!lf.loaded)
+        return 1;
+    Form1& f = lf.form;
+    f.Check1->setChecked(true);
+    std::vector<double> toLast;
+    QElapsedTimer clock;
+    platform.onModal = [&](QDialog& d) {
+        // The window comes up with its first page drawn; the last page is the
+        // farthest the user can go.
+        auto* w = qobject_cast<PreviewWindow*>(&d);
+        if (!w || w->pageImage().isNull())
+            std::fprintf(stderr, "no page shown\n");
+        QElapsedTimer t;
+        t.start();
+        if (w)
+            w->lastPage();
+        toLast.push_back(t.nsecsElapsed() / 1e6);
+    };
+    std::vector<double> toFirst;
+    for (int i = 0; i < reps; ++i) {
+        std::vector<double> once = timeRuns(1, [&] {
+            clock.start();
+            f.print_preview_Click();
+        });
+        toFirst.push_back(once[0] - toLast.back());
+    }
+    lastCpu.clear();
+    report("preview first", f.bandCounts[0], f.pageCount, toFirst);
+    report("then last page", f.bandCounts[0], 1, toLast);
+    return platform.modals == reps ? 0 : 1;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc < 3)
@@ -434,5 +502,9 @@ int main(int argc, char* argv[])
         return runPrint(folder, argv[3], argc > 4 ? std::max(1, atoi(argv[4])) : 3);
     if (mode == "elog")
         return runElog(folder, reps);
+    if (mode == "pdf-one")
+        return runPdfOne(folder, reps);
+    if (mode == "preview")
+        return runPreview(folder, reps);
     return usage();
 }

@@ -18,7 +18,14 @@ void BenchPlatform::endProcess()
     ++ends;
 }
 
-void BenchPlatform::showModal(QDialog&)
+void BenchPlatform::showModal(QDialog& dialog)
 {
     ++modals;
+    if (onModal)
+        onModal(dialog);
+}
+
+QString BenchPlatform::askSaveFile(const QString&, const QString&, const QString&)
+{
+    return saveAs;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/QtPlatform.h"
 
+#include <functional>
+
 class BenchPlatform : public QtPlatform {
 public:
     using QtPlatform::QtPlatform;
@@ -12,6 +14,10 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
     void endProcess() override;
     void showModal(QDialog& dialog) override;
+    QString askSaveFile(const QString& title, const QString& suggested, const QString& filter) override;
+
+    QString saveAs;                              // the answer to "save as"
+    std::function<void(QDialog&)> onModal;       // acts at a window shown modally
 
     int messages = 0;
     int ends = 0;

@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+command -v /usr/bin/time >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends time >/dev/null
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DAWARD_BUILD_TESTS=OFF -DAWARD_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target award-bench >/dev/null
+cmake --build build-bench -j"$(nproc)" --target award-bench award-log-print >/dev/null
 bench=build-bench/bench/award-bench
 
 work=$(mktemp -d)
@@ -24,6 +25,10 @@ echo "== print run to PDF, sheet drawn (one file a page)"
 for format in 40 80 B; do
   for n in "${sizes[@]}"; do "$bench" print "$work/f$n" "$format" 3; done
 done
+echo "== every page of the run in one PDF file (PDFファイルに保存)"
+for n in "${sizes[@]}"; do "$bench" pdf-one "$work/f$n" 3; done
+echo "== print preview: first page shown, then the last page"
+for n in "${sizes[@]}"; do "$bench" preview "$work/f$n" 5; done
 echo "== electronic log"
 for n in "${sizes[@]}"; do "$bench" elog "$work/f$n" 10; done
 echo "== award selection (contacts made in memory)"
@@ -31,3 +36,10 @@ echo "== award selection (contacts made in memory)"
 echo "== ADIF log opened (read, decoded into contacts)"
 "$bench" adif-make "$work/log.adi" 100000
 "$bench" adif-open "$work/log.adi" 10
+echo "== award-log-print --pdf, whole process: 32,767 contacts of an ADIF log, 40 stations, sheet drawn"
+"$bench" adif-make "$work/log32767.adi" 32767
+for i in 1 2 3; do
+  /usr/bin/time -f "run $i: %e s elapsed, %U s user, %M KiB peak" \
+    build-bench/award-log-print --callsign JA1XYZ --pdf "$work/log.pdf" "$work/log32767.adi" >/dev/null
+done
+pdfinfo "$work/log.pdf" | grep Pages
