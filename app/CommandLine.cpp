@@ -16,13 +16,18 @@ bool isOption(const QString& a)
 bool looksLikeLog(const QString& a)
 {
     static const QRegularExpression ext(QStringLiteral("\\.(adi|adif|adx)$"), QRegularExpression::CaseInsensitiveOption);
-    return ext.match(a).hasMatch() || QFileInfo(a).isFile();
+    if (ext.match(a).hasMatch())
+        return true;
+    // The family's environment file named after its leading character wins.
+    return QFileInfo(a).isFile() && !QFileInfo(a.mid(1)).isFile();
 }
 
 } // namespace
 
-StartMode DetectStartMode(const QStringList& arguments)
+StartMode DetectStartMode(const QStringList& arguments, const QString& rawCommandLine)
 {
+    if (rawCommandLine.startsWith(QLatin1Char(' ')) || rawCommandLine.startsWith(QLatin1Char('\t')))
+        return StartMode::Family;
     if (arguments.isEmpty())
         return StartMode::Standalone;
     for (const QString& a : arguments)

@@ -4,15 +4,18 @@
 // The family's menu program passes one leading character and the environment
 // file's path, e.g. "@/home/me/VIZER/ZAROZUV.ENV". Everything else starts the
 // program on its own: no argument at all, an option (an argument that starts
-// with "-" and a letter, or "--"), or a log file (an argument naming an
-// existing file, or ending in .adi, .adif or .adx).
+// with "-" and a letter, or "--"), or a log file (a single argument ending in
+// .adi, .adif or .adx, or naming an existing file while the same text less its
+// first character does not). Where the system keeps the raw command line
+// (Windows), one that starts with a blank is the family's call: the blank is
+// the leading character.
 
 #include <QString>
 #include <QStringList>
 
 enum class StartMode { Family, Standalone };
 
-StartMode DetectStartMode(const QStringList& arguments);
+StartMode DetectStartMode(const QStringList& arguments, const QString& rawCommandLine = QString());
 
 struct CommandLineOptions {
     QString logPath;             // empty: none given

@@ -21,10 +21,19 @@ QString CommandLineAfterProgramName(const QString& commandLine)
     return i < commandLine.size() ? commandLine.mid(i + 1) : QString();
 }
 
+QString RawCommandLine()
+{
+#if defined(Q_OS_WIN)
+    return CommandLineAfterProgramName(QString::fromWCharArray(GetCommandLineW()));
+#else
+    return QString();
+#endif
+}
+
 QStringList ProgramArguments()
 {
 #if defined(Q_OS_WIN)
-    const QString raw = CommandLineAfterProgramName(QString::fromWCharArray(GetCommandLineW()));
+    const QString raw = RawCommandLine();
     return raw.isEmpty() ? QStringList() : QStringList{raw};
 #else
     return QCoreApplication::arguments().mid(1);

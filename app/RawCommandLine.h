@@ -17,3 +17,7 @@ QString CommandLineAfterProgramName(const QString& commandLine);
 // argument list; the menu program passes the leading character and the path
 // as one argument (README.md).
 QStringList ProgramArguments();
+
+// Windows: the system's command line less the program's name; elsewhere empty
+// (there is none, only the argument list).
+QString RawCommandLine();

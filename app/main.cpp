@@ -76,7 +76,7 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
 int main(int argc, char* argv[])
 {
     const QStringList args = argumentsOf(argc, argv);
-    const bool family = DetectStartMode(args) == StartMode::Family;
+    const bool family = DetectStartMode(args, RawCommandLine()) == StartMode::Family;
     CommandLineParse parse;
     if (!family) {
         parse = ParseCommandLine(args);

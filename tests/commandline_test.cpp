@@ -29,6 +29,11 @@ TEST(StartMode, TheFamilysCallIsToldApartFromEveryOther)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DetectStartMode(c.args), c.mode) << c.args.join(QLatin1Char('|')).toStdString();
+
+    // Where the raw command line is kept, a leading blank is the family's
+    // leading character, even though the argument list lost it.
+    EXPECT_EQ(DetectStartMode({env}, QStringLiteral(" ") + env), StartMode::Family);
+    EXPECT_EQ(DetectStartMode({env}, env), StartMode::Standalone);
 }
 
 TEST(CommandLine, OptionsAreTaken)
