@@ -373,6 +373,9 @@ int runAwardSelect(int count, int reps)
         report(("bands " + name).constData(), count, 0, ms);
         std::printf("%-14s %zu listed (band table says %d)\n", "", picks, listed);
     }
+    return 0;
+}
+
 // Each run's contacts are gone before the next starts, so the peak is one run's.
 int runAdifOpen(const QString& path, int reps)
 {
