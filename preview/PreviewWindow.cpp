@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -134,6 +135,22 @@ void PreviewWindow::buildPages()
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     closeButton->setDefault(true);
+
+    // The keys of other viewers: pages with Page Up/Down, zoom with Ctrl +/-.
+    const std::pair<QKeySequence, void (PreviewWindow::*)()> keys[] = {
+        {QKeySequence(Qt::Key_PageDown), &PreviewWindow::nextPage},
+        {QKeySequence(Qt::Key_PageUp), &PreviewWindow::previousPage},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), &PreviewWindow::firstPage},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), &PreviewWindow::lastPage},
+        {QKeySequence::ZoomIn, &PreviewWindow::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &PreviewWindow::zoomIn},
+        {QKeySequence::ZoomOut, &PreviewWindow::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &PreviewWindow::fitPage},
+    };
+    for (const auto& [key, slot] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    }
     resize(860, 960);
 }
 
