@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <array>
 
 namespace {
 
@@ -46,6 +47,29 @@ const QStringList& RemarkItemNames()
                                    QStringLiteral("Qth"),  QStringLiteral("Rmk1"), QStringLiteral("Rmk2"),
                                    QStringLiteral("Jcc"),  QStringLiteral("GL"),   QStringLiteral("kousinbangou")};
     return names;
+}
+
+namespace {
+// In the order of RemarkItemNames().
+std::array<bool*, 9> remarkFields(RemarkItems& r)
+{
+    return {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.kousinbangou};
+}
+} // namespace
+
+RemarkItems RemarkItemsNamed(const QString& name)
+{
+    RemarkItems r;
+    if (const int i = RemarkItemNames().indexOf(name); i >= 0)
+        *remarkFields(r)[size_t(i)] = true;
+    return r;
+}
+
+bool RemarkItemChecked(const RemarkItems& items, const QString& name)
+{
+    RemarkItems copy = items;
+    const int i = RemarkItemNames().indexOf(name);
+    return i >= 0 && *remarkFields(copy)[size_t(i)];
 }
 
 QString CommandLineUsage()

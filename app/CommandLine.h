@@ -51,3 +51,9 @@ QString CommandLineUsage();
 
 // The remarks items by the names of their check boxes, as --remark takes them.
 const QStringList& RemarkItemNames();
+
+struct RemarkItems;
+// The item of that name checked, the others not; none for an unknown name.
+RemarkItems RemarkItemsNamed(const QString& name);
+// Whether the item of that name is checked in items.
+bool RemarkItemChecked(const RemarkItems& items, const QString& name);

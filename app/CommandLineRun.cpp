@@ -70,26 +70,6 @@ public:
     void runFinished() override {}
 };
 
-RemarkItems remarkByName(const QString& name)
-{
-    RemarkItems r;
-    bool* items[] = {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.kousinbangou};
-    const int i = RemarkItemNames().indexOf(name);
-    if (i >= 0)
-        *items[i] = true;
-    return r;
-}
-
-bool offered(const RemarkItems& offer, const QString& name)
-{
-    const bool items[] = {offer.Band, offer.Mode, offer.Qra, offer.Qth, offer.Rmk1, offer.Rmk2, offer.Jcc, offer.GL, offer.kousinbangou};
-    const int i = RemarkItemNames().indexOf(name);
-    return i >= 0 && items[i];
-}
-
-} // namespace
-
-namespace {
 
 // Reads the log and settles every choice of the run; false when the command
 // must stop (the reason is on err).
@@ -141,9 +121,9 @@ bool prepare(const CommandLineOptions& o, AwardList& list, CommandLineHost& host
 
     if (!o.remark.isEmpty()) {
         const RemarkItems offer = OfferedRemarks(c.format, !c.bandFilter.isEmpty(), !host.commonMode.isEmpty());
-        if (!offered(offer, o.remark))
+        if (!RemarkItemChecked(offer, o.remark))
             return fail(QStringLiteral("備考欄 %1 は%2では選べません").arg(o.remark, FormatName(c.format)));
-        c.remarks = remarkByName(o.remark);
+        c.remarks = RemarkItemsNamed(o.remark);
     }
 
     const int perPage = c.rowsPerPage();
@@ -198,20 +178,8 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
     };
 
     if (elog) {
-        host.elog = std::make_unique<Module2>(Module2::LogFile{o.elogPath}, host.callsign, [&host] {
-            const RemarkItems& r = host.choices.remarks;
-            ElogRemarks e;
-            e.Band = r.Band;
-            e.Mode = r.Mode;
-            e.Qra = r.Qra;
-            e.Qth = r.Qth;
-            e.Rmk1 = r.Rmk1;
-            e.Rmk2 = r.Rmk2;
-            e.Jcc = r.Jcc;
-            e.GL = r.GL;
-            e.kousinbangou = r.kousinbangou;
-            return e;
-        });
+        host.elog = std::make_unique<Module2>(Module2::LogFile{o.elogPath}, host.callsign,
+                                              [&host] { return host.choices.remarks; });
         RecordingPrinter unused; // the electronic log prints nothing
         ConsolePlatform console(unused, err);
         PrintRun run(host, unused);

@@ -280,13 +280,8 @@ void Form1::print_preview_Click()
         QTemporaryDir scratch;
         Form1RunHost host(*this, Form1RunHost::Purpose::Preview);
         const QString path = scratch.filePath(QStringLiteral("JARL.txt"));
-        host.previewLog = std::make_unique<Module2>(Module2::LogFile{path}, ownCallsign, [this] {
-            const RemarkItems r = runChoices().remarks;
-            ElogRemarks e;
-            e.Band = r.Band, e.Mode = r.Mode, e.Qra = r.Qra, e.Qth = r.Qth, e.Rmk1 = r.Rmk1;
-            e.Rmk2 = r.Rmk2, e.Jcc = r.Jcc, e.GL = r.GL, e.kousinbangou = r.kousinbangou;
-            return e;
-        });
+        host.previewLog = std::make_unique<Module2>(Module2::LogFile{path}, ownCallsign,
+                                                    [this] { return runChoices().remarks; });
         RecordingPrinter unused;
         PrintRun run(host, unused);
         if (run.exec() != PrintRun::Result::Done)

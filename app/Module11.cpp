@@ -37,6 +37,17 @@ void ResetPrinter()
     ResetPrinter(platform().printer());
 }
 
+QString FinishTestPage(PrinterObject& printer)
+{
+    printer.EndDoc();
+    ResetPrinter(printer);
+    // The page may still be on its way to its file; its failure belongs to this print.
+    printer.flush();
+    const QString error = printer.failed() ? printer.errorString() : QString();
+    printer.clearError();
+    return error;
+}
+
 void ResetPrinter(PrinterObject& printer)
 {
     printer.EndDoc();

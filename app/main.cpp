@@ -45,10 +45,7 @@ RunChoices choicesOf(const CommandLineOptions& o)
     c.bandFilter = o.band;
     c.startPage = QString::number(o.firstPage);
     c.endPage = o.lastPage > 0 ? QString::number(o.lastPage) : QString();
-    bool* items[] = {&c.remarks.Band, &c.remarks.Mode, &c.remarks.Qra, &c.remarks.Qth, &c.remarks.Rmk1,
-                     &c.remarks.Rmk2, &c.remarks.Jcc, &c.remarks.GL, &c.remarks.kousinbangou};
-    if (const int i = RemarkItemNames().indexOf(o.remark); i >= 0)
-        *items[i] = true;
+    c.remarks = RemarkItemsNamed(o.remark);
     return c;
 }
 

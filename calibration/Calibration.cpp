@@ -63,14 +63,7 @@ void Form1::psition_set_Click()
     PrinterObject& printer = p.printer();
     printer.clearError(); // a new job; an old failure has been reported by its own print
     DrawPositionTestPage(printer, verticalCorrection, horizontalCorrection);
-    printer.EndDoc();
-    ResetPrinter();
-    // The page may still be on its way to its file; its failure belongs to this
-    // print, and the next print must not inherit it.
-    printer.flush();
-    const bool failed = printer.failed();
-    const QString error = printer.errorString();
-    printer.clearError();
-    if (failed)
+    const QString error = FinishTestPage(printer);
+    if (!error.isEmpty())
         p.messageBox(T::PrintFailed.arg(error), Form1Texts::TitleVizer);
 }

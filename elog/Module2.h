@@ -8,6 +8,7 @@
 // Nothing here talks to the user; failures come back as false + errorString().
 
 #include "app/WorkFile.h"
+#include "print/RowFormat.h"
 
 #include <QFile>
 #include <QString>
@@ -15,17 +16,7 @@
 #include <memory>
 
 // The remarks items of the main window, checked (true) or not.
-struct ElogRemarks {
-    bool Band = false;
-    bool Mode = false;
-    bool Qra = false;
-    bool Qth = false;
-    bool Rmk1 = false;
-    bool Rmk2 = false;
-    bool Jcc = false;
-    bool GL = false;
-    bool kousinbangou = false;
-};
+using ElogRemarks = RemarkItems;
 
 // programFolder/Log/JARL.txt, in the letter case the file is created with.
 QString ElogFilePath(const QString& programFolder);

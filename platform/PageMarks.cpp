@@ -2,7 +2,6 @@
 
 #include "platform/Fonts.h"
 
-#include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -39,6 +38,29 @@ void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks,
     }
 }
 
+PageMark PageMark::textAt(double xMm, double yMm, const QString& font, double size, const QString& text)
+{
+    PageMark m;
+    m.x1 = xMm;
+    m.y1 = yMm;
+    m.font = font;
+    m.size = size;
+    m.string = text;
+    return m;
+}
+
+PageMark PageMark::rule(double x1Mm, double y1Mm, double x2Mm, double y2Mm, double penDots)
+{
+    PageMark m;
+    m.text = false;
+    m.x1 = x1Mm;
+    m.y1 = y1Mm;
+    m.x2 = x2Mm;
+    m.y2 = y2Mm;
+    m.penDots = penDots;
+    return m;
+}
+
 MarkPrinter::MarkPrinter()
     : m_measure(1, 1, QImage::Format_Mono)
 {
@@ -53,68 +75,31 @@ bool MarkPrinter::beginDocument()
     return beginPage();
 }
 
-bool MarkPrinter::fontAvailable()
-{
-    // The font database is slow to ask; the sheet and the rows alternate two fonts.
-    if (m_fontsThere.contains(FontName))
-        return true;
-    if (QFontDatabase::hasFamily(FontName) || QFontDatabase::hasFamily(QFont::substitute(FontName))) {
-        m_fontsThere.insert(FontName);
-        return true;
-    }
-    setError(QStringLiteral("フォント「%1」がありません（代わりの %2 もありません）")
-                 .arg(FontName, QFont::substitute(FontName)));
-    return false;
-}
-
-const QFont& MarkPrinter::currentFont()
-{
-    if (FontName != m_fontName || FontSize != m_fontSize) {
-        m_font = printerFont(FontName, FontSize);
-        m_fontName = FontName;
-        m_fontSize = FontSize;
-        m_metrics.reset();
-    }
-    return m_font;
-}
-
 void MarkPrinter::drawText(double xMm, double yMm, const QString& text)
 {
-    if (text.isEmpty() || !fontAvailable())
+    QString missing;
+    if (text.isEmpty())
         return;
-    PageMark m;
-    m.x1 = xMm;
-    m.y1 = yMm;
-    m.font = FontName;
-    m.size = FontSize;
-    m.string = text;
-    m_marks.push_back(std::move(m));
+    if (!m_fonts.available(FontName, &missing)) {
+        setError(missing);
+        return;
+    }
+    m_marks.push_back(PageMark::textAt(xMm, yMm, FontName, FontSize, text));
 }
 
 void MarkPrinter::drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm)
 {
-    PageMark m;
-    m.text = false;
-    m.x1 = x1Mm;
-    m.y1 = y1Mm;
-    m.x2 = x2Mm;
-    m.y2 = y2Mm;
-    m.penDots = std::max(1, DrawWidth);
-    m_marks.push_back(std::move(m));
+    m_marks.push_back(PageMark::rule(x1Mm, y1Mm, x2Mm, y2Mm, std::max(1, DrawWidth)));
 }
 
 double MarkPrinter::measureWidth(const QString& text)
 {
-    const QFontMetricsF fm(currentFont(), &m_measure);
-    return fm.horizontalAdvance(text) / kMarkDpi * kMmPerInch;
+    return m_fonts.widthMm(FontName, FontSize, text, &m_measure);
 }
 
 double MarkPrinter::measureLineHeight()
 {
-    const QFont& font = currentFont();
-    if (!m_metrics)
-        m_metrics.emplace(font, &m_measure);
-    return m_metrics->lineSpacing() / kMarkDpi * kMmPerInch;
+    return m_fonts.lineHeightMm(FontName, FontSize, &m_measure);
 }
 
 bool MarkPrinter::endDocument()

@@ -3,13 +3,10 @@
 // paints such a list onto a paint device: a PDF file, a preview image. Pages
 // that are kept as marks can be painted later, on another thread or twice.
 
+#include "platform/PrinterFonts.h"
 #include "platform/PrinterObject.h"
 
-#include <QFont>
 #include <QImage>
-#include <QSet>
-#include <optional>
-#include <QFontMetricsF>
 #include <vector>
 
 class QPainter;
@@ -22,6 +19,9 @@ struct PageMark {
     double size = 0;                        // points
     QString string;
     double penDots = 1;                     // rule weight, dots at 600 dpi
+
+    static PageMark textAt(double xMm, double yMm, const QString& font, double size, const QString& text);
+    static PageMark rule(double x1Mm, double y1Mm, double x2Mm, double y2Mm, double penDots);
 };
 using PageMarks = std::vector<PageMark>;
 
@@ -55,14 +55,7 @@ protected:
     bool endDocument() override;
 
 private:
-    bool fontAvailable();
-    const QFont& currentFont();
-
     PageMarks m_marks;
-    QImage m_measure;
-    QFont m_font;
-    QString m_fontName;
-    double m_fontSize = -1;
-    std::optional<QFontMetricsF> m_metrics;
-    QSet<QString> m_fontsThere;
+    QImage m_measure;     // texts are measured at 600 dpi
+    PrinterFonts m_fonts;
 };

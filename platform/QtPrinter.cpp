@@ -204,7 +204,7 @@ void QtPrinter::prepareDialogPrinter(QPrinter& d) const
 
 bool QtPrinter::beginDocument()
 {
-    m_metrics.reset();
+    m_fonts.forgetMetrics();
     if (!takeWorkerError())
         return false;
     if (m_chosen) {
@@ -311,31 +311,6 @@ bool QtPrinter::beginPrinter()
     return true;
 }
 
-bool QtPrinter::fontAvailable()
-{
-    // The font database is slow to ask; the sheet and the rows alternate two fonts.
-    if (m_fontsThere.contains(FontName))
-        return true;
-    if (QFontDatabase::hasFamily(FontName) || QFontDatabase::hasFamily(QFont::substitute(FontName))) {
-        m_fontsThere.insert(FontName);
-        return true;
-    }
-    setError(QStringLiteral("フォント「%1」がありません（代わりの %2 もありません）")
-                 .arg(FontName, QFont::substitute(FontName)));
-    return false;
-}
-
-const QFont& QtPrinter::currentFont()
-{
-    if (FontName != m_fontName || FontSize != m_fontSize) {
-        m_font = printerFont(FontName, FontSize);
-        m_fontName = FontName;
-        m_fontSize = FontSize;
-        m_metrics.reset();
-    }
-    return m_font;
-}
-
 QPaintDevice* QtPrinter::measureDevice()
 {
     return m_device ? m_device : static_cast<QPaintDevice*>(&m_measure);
@@ -343,19 +318,17 @@ QPaintDevice* QtPrinter::measureDevice()
 
 void QtPrinter::drawText(double xMm, double yMm, const QString& text)
 {
-    if (text.isEmpty() || !fontAvailable())
+    if (text.isEmpty())
         return;
-    if (m_job) {
-        PageMark m;
-        m.x1 = xMm;
-        m.y1 = yMm;
-        m.font = FontName;
-        m.size = FontSize;
-        m.string = text;
-        m_job->marks.push_back(std::move(m));
+    if (QString missing; !m_fonts.available(FontName, &missing)) {
+        setError(missing);
         return;
     }
-    const QFont& font = currentFont();
+    if (m_job) {
+        m_job->marks.push_back(PageMark::textAt(xMm, yMm, FontName, FontSize, text));
+        return;
+    }
+    const QFont& font = m_fonts.font(FontName, FontSize);
     if (m_painter.font() != font)
         m_painter.setFont(font);
     const QFontMetricsF fm(font, m_device);
@@ -365,14 +338,7 @@ void QtPrinter::drawText(double xMm, double yMm, const QString& text)
 void QtPrinter::drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm)
 {
     if (m_job) {
-        PageMark m;
-        m.text = false;
-        m.x1 = x1Mm;
-        m.y1 = y1Mm;
-        m.x2 = x2Mm;
-        m.y2 = y2Mm;
-        m.penDots = std::max(1, DrawWidth) * double(kDefaultDpi) / m_drawDpi;
-        m_job->marks.push_back(std::move(m));
+        m_job->marks.push_back(PageMark::rule(x1Mm, y1Mm, x2Mm, y2Mm, std::max(1, DrawWidth) * double(kDefaultDpi) / m_drawDpi));
         return;
     }
     QPen pen(Qt::black);
@@ -384,21 +350,12 @@ void QtPrinter::drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm)
 
 double QtPrinter::measureWidth(const QString& text)
 {
-    const QFont& font = currentFont();
-    QPaintDevice* device = measureDevice();
-    const QFontMetricsF fm(font, device);
-    return fm.horizontalAdvance(text) / device->logicalDpiX() * kMmPerInch;
+    return m_fonts.widthMm(FontName, FontSize, text, measureDevice());
 }
 
 double QtPrinter::measureLineHeight()
 {
-    const QFont& font = currentFont();
-    QPaintDevice* device = measureDevice();
-    if (!m_metrics || m_metricsDevice != device) {
-        m_metrics.emplace(font, device);
-        m_metricsDevice = device;
-    }
-    return m_metrics->lineSpacing() / device->logicalDpiY() * kMmPerInch;
+    return m_fonts.lineHeightMm(FontName, FontSize, measureDevice());
 }
 
 void QtPrinter::dropDocument()

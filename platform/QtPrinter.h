@@ -74,8 +74,6 @@ private:
     bool takeWorkerError();
     bool beginPrinter();
     bool beginPdfFolder();
-    bool fontAvailable();
-    const QFont& currentFont();
     QPaintDevice* measureDevice();
     double toDevice(double mm) const { return mm * m_deviceDpi / 25.4; }
     void dropDocument();
@@ -89,12 +87,7 @@ private:
     QPaintDevice* m_device = nullptr;
 
     QImage m_measure;                        // text measured at 600 dpi outside a document
-    QFont m_font;
-    QString m_fontName;
-    double m_fontSize = -1;
-    std::optional<QFontMetricsF> m_metrics;
-    QPaintDevice* m_metricsDevice = nullptr;
-    QSet<QString> m_fontsThere;              // families found to be installed
+    PrinterFonts m_fonts;
 
     double m_deviceDpi = 600;                // painter units per inch
     int m_drawDpi = 600;                     // DrawWidth units per inch

@@ -106,9 +106,10 @@ PrintRun::Result PrintRun::exec()
             return Result::Stopped;
         if (!contacts->next(record))
             break;
-        const QString filter = host.runChoices().bandFilter;
-        if (filter.isEmpty() || record[WorkField::Band] == filter) {
-            if (PrintRecord(record) == Step::End)
+        // Read for every contact: the window's boxes stay live during a run.
+        const RunChoices choices = host.runChoices();
+        if (choices.bandFilter.isEmpty() || record[WorkField::Band] == choices.bandFilter) {
+            if (PrintRecord(record, choices) == Step::End)
                 return result;
         }
     }
@@ -139,7 +140,7 @@ PrintRun::Result PrintRun::exec()
     return result;
 }
 
-PrintRun::Step PrintRun::PrintRecord(Record& record)
+PrintRun::Step PrintRun::PrintRecord(Record& record, const RunChoices& choices)
 {
     if (elog) {
         if (host.elogWrite(record))
@@ -154,7 +155,6 @@ PrintRun::Step PrintRun::PrintRecord(Record& record)
     if (rowOnPage == 1)
         host.showPage(pageNumber);
 
-    const RunChoices choices = host.runChoices();
     const double start = PageBoxValue(choices.startPage);
     const double end = PageBoxValue(choices.endPage);
     if (start > pageNumber || end < pageNumber) {

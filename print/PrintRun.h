@@ -67,7 +67,7 @@ public:
 private:
     enum class Step { Go, End };
 
-    Step PrintRecord(Record& record);
+    Step PrintRecord(Record& record, const RunChoices& choices);
     Step endPage();
     bool stopSeen();
     Step printerFailed();

@@ -9,16 +9,18 @@
 
 class PrinterObject;
 
-// The nine remarks check boxes, in the main window's sense (true = checked).
+// The nine remarks check boxes, in the main window's sense (true = checked),
+// in the window's order; the sheet and the log each visit them in an order of
+// their own.
 struct RemarkItems {
     bool Band = false;
     bool Mode = false;
-    bool Qth = false;
     bool Qra = false;
+    bool Qth = false;
     bool Rmk1 = false;
     bool Rmk2 = false;
-    bool GL = false;
     bool Jcc = false;
+    bool GL = false;
     bool kousinbangou = false;
 
     int checkedCount() const;

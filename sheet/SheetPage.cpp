@@ -52,17 +52,9 @@ void Form1::test_keisen_Click()
     rowPitch = kankakuset->isChecked() ? 5.1f : 5.25f;
     ResetPrinter();
     DrawSheetPage();
-    PrinterObject& printer = p.printer();
-    printer.EndDoc();
-    ResetPrinter();
-    // The page may still be on its way to its file; its failure belongs to this print.
-    printer.flush();
-    const bool failed = printer.failed();
-    const QString error = printer.errorString();
-    // The next print must not inherit this failure.
-    printer.clearError();
+    const QString error = FinishTestPage(p.printer());
     Command1->setEnabled(true);
     Command2->setEnabled(true);
-    if (failed)
+    if (!error.isEmpty())
         p.messageBox(SheetTexts::PrintFailed + QLatin1Char('\n') + error, Form1Texts::TitleVizer);
 }
