@@ -109,9 +109,14 @@ bool prepare(const CommandLineOptions& o, AwardList& list, CommandLineHost& host
     c.bandFilter = o.band;
     const int listed = o.band.isEmpty() ? scan.bandCounts[0] : list.listedCount(o.band);
     if (listed == 0) {
-        if (!o.band.isEmpty())
-            return fail(QStringLiteral("バンド %1 に%2の交信がありません").arg(o.band, QStringLiteral("選んだ")));
-        return fail(QStringLiteral("%1: 選んだ交信がありません (%2)").arg(native(o.logPath), AwardCaption(list.fixedOrder() ? Award::All : list.award())));
+        const Award chosen = list.fixedOrder() ? Award::All : list.award();
+        QString text = o.band.isEmpty()
+            ? QStringLiteral("%1: 選んだ交信がありません (%2)").arg(native(o.logPath), AwardCaption(chosen))
+            : QStringLiteral("%1: バンド %2 に選んだ交信がありません (%3)").arg(native(o.logPath), o.band, AwardCaption(chosen));
+        // An award list that comes out empty most often means the log lacks the field it counts by.
+        if (chosen != Award::All)
+            text += QLatin1Char('\n') + AwardNeeds(chosen) + (o.unconfirmed ? QString() : QStringLiteral(" QSL未着の交信も含めるには --unconfirmed を付けてください。"));
+        return fail(text);
     }
     // The mode and band the page header shows are those all listed contacts share.
     const bool oneBand = !scan.commonBand.isEmpty() && scan.commonBand != QLatin1String("NON");

@@ -164,6 +164,9 @@ void StandaloneSession::chooseAward(Award award, bool includeUnconfirmed)
 
 void StandaloneSession::awardChanged()
 {
+    // What a contact needs to count, for a list that comes out short.
+    if (!m_list.fixedOrder())
+        awardBox->setToolTip(AwardNeeds(kAwards[awardBox->currentIndex()]));
     m_list.choose(kAwards[awardBox->currentIndex()], unconfirmedBox->isChecked());
     m_form.showContacts(m_list.scan());
     showCounts();

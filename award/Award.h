@@ -13,3 +13,5 @@ std::optional<Award> ParseAward(const QString& text);
 QString AwardName(Award award);
 // The window's caption: "全交信", "JCC", "JCG", "WAJA".
 QString AwardCaption(Award award);
+// What a contact needs to count for the award, for a user whose list came out empty.
+QString AwardNeeds(Award award);
