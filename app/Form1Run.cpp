@@ -9,17 +9,17 @@
 #include "app/Form1Texts.h"
 #include "app/Module11.h"
 #include "app/UserSettings.h"
-#include "logread/ContactSource.h"
-#include "platform/Platform.h"
-#include "print/PrintRun.h"
-#include "print/PrintTexts.h"
 #include "elog/Module2.h"
+#include "logread/ContactSource.h"
 #include "platform/Ansi.h"
 #include "platform/PageMarks.h"
-#include "platform/RecordingPrinter.h"
-#include "print/RowFormat.h"
 #include "platform/PdfDocumentPrinter.h"
+#include "platform/Platform.h"
+#include "platform/RecordingPrinter.h"
 #include "preview/PreviewWindow.h"
+#include "print/PrintRun.h"
+#include "print/PrintTexts.h"
+#include "print/RowFormat.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 #include "platform/PdfDocumentPrinter.h"
 
+#include "platform/FileWrites.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
@@ -34,7 +36,8 @@ bool PdfDocumentPrinter::beginPage()
     if (m_file)
         return takeWriterError();
     m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered: a short write then fails with the system's reason, not at a later flush.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(QStringLiteral("PDF ファイルを作れません:\n%1\n%2").arg(native(m_path), m_file->errorString()));
         m_file.reset();
         return false;
@@ -60,7 +63,15 @@ bool PdfDocumentPrinter::pageEnded(PageMarks&& marks)
 
 void PdfDocumentPrinter::writerLoop()
 {
-    QPdfWriter pdf(m_file.get());
+    // The PDF writer does not look at the results of its writes: what it
+    // makes goes to the file page by page, so that a failure keeps its reason.
+    PendingBytes pending;
+    QString error;
+    auto drain = [&] {
+        if (const QString reason = WriteAll(*m_file, pending.take()); !reason.isEmpty() && error.isEmpty())
+            error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(native(m_path), reason);
+    };
+    QPdfWriter pdf(&pending);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                   QPageLayout::Millimeter));
     pdf.setResolution(kMarkDpi);
@@ -68,7 +79,6 @@ void PdfDocumentPrinter::writerLoop()
     pdf.setTitle(m_title);
     QPainter painter;
     bool first = true;
-    QString error;
     for (;;) {
         PageMarks page;
         {
@@ -91,8 +101,7 @@ void PdfDocumentPrinter::writerLoop()
             }
             if (error.isEmpty())
                 PaintMarks(painter, pdf, page);
-            if (error.isEmpty() && m_file->error() != QFileDevice::NoError)
-                error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(native(m_path), m_file->errorString());
+            drain();
         }
         std::lock_guard lock(m_mutex);
         --m_busy;
@@ -102,6 +111,8 @@ void PdfDocumentPrinter::writerLoop()
     }
     if (painter.isActive() && !painter.end() && error.isEmpty())
         error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(native(m_path));
+    if (error.isEmpty())
+        drain(); // the fonts and the file's end
     std::lock_guard lock(m_mutex);
     if (!error.isEmpty() && m_writerError.isEmpty())
         m_writerError = error;

@@ -1,5 +1,6 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/FileWrites.h"
 #include "platform/Fonts.h"
 
 #include <QBuffer>
@@ -59,22 +60,6 @@ int ppdDefaultDpi(const QString& printerName)
 // Pages a worker has not yet taken; bounds the memory of a long run.
 constexpr int kPagesQueued = 8;
 
-// Writes every byte or says why not. A short write is tried again, so that
-// the reason given is the system's own (a full disk) and not a bare count.
-QString writeAll(QFile& file, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return file.errorString();
-        done += n;
-    }
-    if (!file.flush())
-        return file.errorString();
-    return QString();
-}
-
 // Writes one page into its (already created) file; the error text, or empty.
 QString writePdf(QFile& file, const PageMarks& marks, const QString& creator)
 {
@@ -101,7 +86,7 @@ QString writePdf(QFile& file, const PageMarks& marks, const QString& creator)
     QString error;
     if (!painted)
         error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(path);
-    else if (const QString reason = writeAll(file, bytes); !reason.isEmpty())
+    else if (const QString reason = WriteAll(file, bytes); !reason.isEmpty())
         error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(path, reason);
     file.close();
     if (error.isEmpty() && file.error() != QFileDevice::NoError)

@@ -2,6 +2,7 @@
 // printer writing PDF files into a folder that refuses them.
 
 #include "app/Form1.h"
+#include "platform/PdfDocumentPrinter.h"
 #include "platform/QtPrinter.h"
 #include "print/PrintTexts.h"
 #include "support/FakePlatform.h"
@@ -235,4 +236,35 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
         for (const QString& name : pages)
             EXPECT_TRUE(completePdf(folder.read(QStringLiteral("PDF/") + name))) << name.toStdString();
     }
+}
+
+// Every page of a run into one PDF file, on a disk that fills while it is
+// written: the system's reason, and nothing left under the file's name or beside it.
+TEST(PrintFaults, OnePdfFileOnAFullDiskIsToldWithTheReasonAndLeavesNothing)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("list.pdf"));
+    QString error;
+    bool finished = true;
+    {
+        const FileSizeLimit limit(20 * 1024);
+        PdfDocumentPrinter pdf(path, QStringLiteral("JA1XYZ リストA40局"));
+        for (int page = 1; page <= 60; ++page) {
+            pdf.FontName = QStringLiteral("ＭＳ 明朝");
+            pdf.FontSize = 10;
+            for (int row = 0; row < 40; ++row) {
+                pdf.CurrentX = 20;
+                pdf.CurrentY = 40 + row * 5.25;
+                pdf.Print(QStringLiteral("JA%1XYZ 東京都千代田区 %2").arg(row % 10).arg(page));
+            }
+            pdf.EndDoc();
+        }
+        finished = pdf.finish();
+        error = pdf.errorString();
+    }
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(error.contains(QStringLiteral("list.pdf"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("File too large"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << error.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
