@@ -274,3 +274,23 @@ TEST_F(PreviewTest, BothEntriesAreDisabledWhileARunGoesOn)
     EXPECT_EQ(entries[5]->text(), QStringLiteral("印刷プレビュー"));
     EXPECT_EQ(entries[6]->text(), QStringLiteral("PDFファイルに保存..."));
 }
+
+TEST_F(PreviewTest, ARunThePrintWouldRefuseIsRefusedOnceWithoutAWindow)
+{
+    load(50);
+    form->Qth->setChecked(true);
+    form->Rmk1->setChecked(true);
+    form->print_preview_Click();
+    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::RemarksTooMany});
+    EXPECT_TRUE(fake.modalShown.isEmpty());
+    EXPECT_EQ(fake.endProcessCalls, 0);
+
+    // A correction that is no number: the print's own message.
+    fake.messages.clear();
+    form->Rmk1->setChecked(false);
+    folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,abc"), QStringLiteral("#92,0")});
+    form->print_preview_Click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("#91,abc")));
+    EXPECT_TRUE(fake.modalShown.isEmpty());
+}
