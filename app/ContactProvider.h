@@ -10,6 +10,7 @@ class ContactSource;
 class ContactProvider {
 public:
     virtual ~ContactProvider() = default;
+    virtual bool logOpen() const = 0;
     // The contacts to list for a band (empty: every band); null when no log is open.
     virtual std::unique_ptr<ContactSource> openContacts(const QString& band) = 0;
     // The log's name, for messages.

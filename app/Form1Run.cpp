@@ -175,6 +175,11 @@ public:
 private:
     bool beginStandaloneRun(float& vertical, float& horizontal)
     {
+        // Nothing to list: say so before asking for anything.
+        if (!f.contactProvider || !f.contactProvider->logOpen()) {
+            platform().messageBox(Form1Texts::NoLogOpen);
+            return false;
+        }
         // Until the user saves a correction, there is none.
         QString savedCallsign;
         if (!f.settingsNotYetMade()) {

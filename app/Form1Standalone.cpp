@@ -29,6 +29,9 @@ void Form1::setStandalone(const QString& folder, ContactProvider* provider)
     dataFolder = folder;
     contactProvider = provider;
     setAcceptDrops(true);
+    // The design's tip names the family's folder; on its own the log goes elsewhere.
+    Option1[FormatElog]->setToolTip(Form1Texts::TipOptionElogStandalone.arg(
+        QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Log")))));
 }
 
 QString Form1::settingsPath() const

@@ -54,6 +54,7 @@ inline const QString ErrorNumber04 = QStringLiteral("エラー番号 04番 フ�
 inline const QString OpenALog = QStringLiteral("「ファイル」→「開く...」(Ctrl+O) でログ (ADIF: .adi .adif .adx、または Work.Txt) を開いてください。ウィンドウに落としても開けます。");
 inline const QString AskCallsignTitle = QStringLiteral("申請者のコールサイン");
 inline const QString AskCallsign = QStringLiteral("ログシートに印刷する申請者のコールサインを入力してください\n(設定ファイルに保存し、次からは聞きません)");
+inline const QString TipOptionElogStandalone = QStringLiteral("%1 フォルダに JARL.txt ファイルを作ります");
 inline const QString NoLogOpen = QStringLiteral("ログが開かれていません。「ファイル」→「開く...」でログを開いてください");
 
 inline const QString MenuPreview = QStringLiteral("印刷プレビュー");

@@ -174,6 +174,8 @@ void StandaloneSession::awardChanged()
 
 void StandaloneSession::showCounts()
 {
+    if (!logOpen())
+        return; // the status line still says how to open one
     const int listed = m_list.scan().bandCounts[0];
     QString text = QStringLiteral("%1: 交信 %2 件、印刷する交信 %3 件 (%4)")
                        .arg(QFileInfo(m_logPath).fileName())

@@ -36,6 +36,7 @@ public:
     QString logPath() const { return m_logPath; }
 
     // ContactProvider
+    bool logOpen() const override { return !m_logPath.isEmpty(); }
     std::unique_ptr<ContactSource> openContacts(const QString& band) override;
     QString contactsName() const override;
     QString logCallsign() const override { return m_logCallsign; }

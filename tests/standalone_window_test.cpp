@@ -103,9 +103,13 @@ TEST_F(StandaloneWindowTest, StartsEmptyWithoutTheFamilysFilesAndSaysHowToOpenAL
     EXPECT_EQ(session->awardBox->itemText(0), QStringLiteral("全交信"));
     EXPECT_EQ(session->unconfirmedBox->text(), QStringLiteral("QSL未着も含める"));
 
-    // Printing with no log says so and prints nothing.
+    // Choosing an award with no log leaves the hint; printing says there is
+    // nothing to print, before asking anything, and prints nothing.
+    session->chooseAward(Award::Jcc, false);
+    EXPECT_EQ(form->statusBar()->currentMessage(), Form1Texts::OpenALog);
     form->Command1_Click();
     EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::NoLogOpen});
+    EXPECT_TRUE(fake.questions.isEmpty());
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
     EXPECT_EQ(fake.endProcessCalls, 0);
 }
