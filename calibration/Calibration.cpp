@@ -13,7 +13,8 @@ void Form1::p_p_Click()
 {
     // On its own the settings file is made when it is first needed.
     QString error;
-    if (standalone && !UserSettings::ensureFile(envFilePath, ownCallsign, &error)) {
+    // Made without a callsign: the log's own station keeps deciding until the user sets one.
+    if (standalone && !UserSettings::ensureFile(envFilePath, QString(), &error)) {
         platform().messageBox(error);
         return;
     }

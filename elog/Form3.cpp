@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -51,6 +52,17 @@ void Form3::Form_Load()
     // The name as the file was created: on a file system that tells letter
     // case apart, the copied path must open that very file.
     Label2->setText(QDir::toNativeSeparators(ElogFilePath(m_programFolder)));
+    // A long path would be cut off by the label's fixed size: the user must
+    // be able to read where the log is, so the path gets smaller, not cut.
+    QFont font = Label2->font();
+    const auto fits = [&] {
+        const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, Label2->width(), 10000),
+                                                           Qt::TextWordWrap | Qt::TextWrapAnywhere, Label2->text());
+        return need.height() <= Label2->height();
+    };
+    while (!fits() && font.pointSizeF() > 8)
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    Label2->setFont(font);
     Label3->setText(T::Label3);
     platform().setClipboardText(Label2->text());
 }
