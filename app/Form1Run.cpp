@@ -81,14 +81,8 @@ public:
                 f.returnToMenu();
             return false;
         }
-        // The sheet is meant to land on the pre-printed form; printing it somewhere
-        // else would waste the pages, so the run waits for a good value.
-        if (!read.badEntry.isEmpty()) {
-            platform().messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleRavo);
+        if (!takeCorrections(read, env))
             return false;
-        }
-        f.verticalCorrection = env.verticalCorrection;
-        f.horizontalCorrection = env.horizontalCorrection;
         vertical = f.verticalCorrection;
         horizontal = f.horizontalCorrection;
         return true;
@@ -173,6 +167,20 @@ public:
     }
 
 private:
+    // A good reading becomes the corrections of the run; a bad entry stops it.
+    bool takeCorrections(const EnvReadResult& read, const EnvValues& env)
+    {
+        // The sheet is meant to land on the pre-printed form; printing it somewhere
+        // else would waste the pages, so the run waits for a good value.
+        if (!read.badEntry.isEmpty()) {
+            platform().messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleRavo);
+            return false;
+        }
+        f.verticalCorrection = env.verticalCorrection;
+        f.horizontalCorrection = env.horizontalCorrection;
+        return true;
+    }
+
     bool beginStandaloneRun(float& vertical, float& horizontal)
     {
         // Nothing to list: say so before asking for anything.
@@ -188,12 +196,8 @@ private:
             env.horizontalCorrection = f.horizontalCorrection;
             const EnvReadResult read = ReadEnvStartup(f.settingsPath(), env);
             savedCallsign = env.ownCallsign.trimmed();
-            if (!read.badEntry.isEmpty()) {
-                platform().messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleRavo);
+            if (!takeCorrections(read, env))
                 return false;
-            }
-            f.verticalCorrection = env.verticalCorrection;
-            f.horizontalCorrection = env.horizontalCorrection;
         }
         vertical = f.verticalCorrection;
         horizontal = f.horizontalCorrection;
