@@ -61,6 +61,7 @@ public:
             c.startPage = c.endPage = QString::number(m_page);
         return c;
     }
+    QString bandFilter() const override { return f.bandFilter; }
     QString applicantCallsign() const override { return f.ownCallsign; }
     QString sharedMode() const override { return f.commonMode; }
     int pagesInRun() const override { return f.pageCount; }

@@ -107,9 +107,9 @@ PrintRun::Result PrintRun::exec()
         if (!contacts->next(record))
             break;
         // Read for every contact: the window's boxes stay live during a run.
-        const RunChoices choices = host.runChoices();
-        if (choices.bandFilter.isEmpty() || record[WorkField::Band] == choices.bandFilter) {
-            if (PrintRecord(record, choices) == Step::End)
+        const QString filter = host.bandFilter();
+        if (filter.isEmpty() || record[WorkField::Band] == filter) {
+            if (PrintRecord(record) == Step::End)
                 return result;
         }
     }
@@ -140,7 +140,7 @@ PrintRun::Result PrintRun::exec()
     return result;
 }
 
-PrintRun::Step PrintRun::PrintRecord(Record& record, const RunChoices& choices)
+PrintRun::Step PrintRun::PrintRecord(Record& record)
 {
     if (elog) {
         if (host.elogWrite(record))
@@ -155,6 +155,7 @@ PrintRun::Step PrintRun::PrintRecord(Record& record, const RunChoices& choices)
     if (rowOnPage == 1)
         host.showPage(pageNumber);
 
+    const RunChoices choices = host.runChoices();
     const double start = PageBoxValue(choices.startPage);
     const double end = PageBoxValue(choices.endPage);
     if (start > pageNumber || end < pageNumber) {

@@ -21,6 +21,8 @@ public:
     // The choices as they stand now. Read again for every contact: the
     // window's boxes stay live during a run.
     virtual RunChoices runChoices() const = 0;
+    // The band of runChoices() alone: it is asked for every contact.
+    virtual QString bandFilter() const { return runChoices().bandFilter; }
     // Page texts: the applicant, the mode all contacts share, the page count.
     virtual QString applicantCallsign() const = 0;
     virtual QString sharedMode() const = 0;
@@ -67,7 +69,7 @@ public:
 private:
     enum class Step { Go, End };
 
-    Step PrintRecord(Record& record, const RunChoices& choices);
+    Step PrintRecord(Record& record);
     Step endPage();
     bool stopSeen();
     Step printerFailed();
