@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -227,4 +228,19 @@ TEST(Form3, ShowsTheDesignedTextsAndFonts)
     EXPECT_EQ(form.font().family(), "ＭＳ Ｐゴシック");
     EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 18);
     EXPECT_EQ(form.size(), QSize(7740 / 15, 5910 / 15));
+}
+
+TEST(Form3, ALongPathIsMadeSmallerNotCutOff)
+{
+    FakePlatform fake;
+    const QString folder = QStringLiteral("/home/operator-with-a-long-name/.local/share/award-log-print");
+    Form3 form(folder);
+    form.Form_Load();
+    const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/Log/JARL.txt"));
+    EXPECT_EQ(form.Label2->text(), path);
+    EXPECT_EQ(fake.clipboard, path);
+    EXPECT_LT(form.Label2->font().pointSizeF(), 15.75);
+    const QRect need = QFontMetrics(form.Label2->font())
+                           .boundingRect(QRect(0, 0, form.Label2->width(), 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere, path);
+    EXPECT_LE(need.height(), form.Label2->height());
 }
