@@ -88,7 +88,7 @@ void StandaloneSession::fillRecent()
     m_recentActions.clear();
     const QList<QAction*> actions = fileMenu->actions();
     QAction* before = actions.size() >= 3 ? actions.at(2) : quitAction; // the second separator
-    const QStringList logs = recentLogs();
+    const QStringList logs = UserSettings::recentLogs();
     for (int i = 0; i < logs.size(); ++i) {
         const QString path = logs.at(i);
         auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), fileMenu);
@@ -101,16 +101,11 @@ void StandaloneSession::fillRecent()
     }
 }
 
-QStringList StandaloneSession::recentLogs()
-{
-    return UserSettings::recentLogs();
-}
-
 void StandaloneSession::askAndOpen()
 {
     QString folder = m_logPath.isEmpty() ? QString() : QFileInfo(m_logPath).absolutePath();
-    if (folder.isEmpty() && !recentLogs().isEmpty())
-        folder = QFileInfo(recentLogs().first()).absolutePath();
+    if (const QStringList recent = UserSettings::recentLogs(); folder.isEmpty() && !recent.isEmpty())
+        folder = QFileInfo(recent.first()).absolutePath();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = platform().askOpenFile(kOpenTitle, folder, kOpenFilter);

@@ -49,9 +49,6 @@ public:
     QComboBox* awardBox = nullptr;
     QCheckBox* unconfirmedBox = nullptr;
 
-    // The last few logs opened, newest first.
-    static QStringList recentLogs();
-
 private:
     void askAndOpen();
     void awardChanged();

@@ -433,7 +433,6 @@ int runPreview(const QString& folder, int reps)
     Form1& f = lf.form;
     f.Check1->setChecked(true);
     std::vector<double> toLast;
-    QElapsedTimer clock;
     platform.onModal = [&](QDialog& d) {
         // The window comes up with its first page drawn; the last page is the
         // farthest the user can go.
@@ -448,10 +447,7 @@ int runPreview(const QString& folder, int reps)
     };
     std::vector<double> toFirst;
     for (int i = 0; i < reps; ++i) {
-        std::vector<double> once = timeRuns(1, [&] {
-            clock.start();
-            f.print_preview_Click();
-        });
+        std::vector<double> once = timeRuns(1, [&] { f.print_preview_Click(); });
         toFirst.push_back(once[0] - toLast.back());
     }
     lastCpu.clear();
