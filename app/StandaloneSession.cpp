@@ -16,9 +16,9 @@
 #include <QStandardPaths>
 
 namespace {
-const QString kMenuFile = QStringLiteral("ファイル(&F)");
-const QString kMenuOpen = QStringLiteral("開く(&O)...");
-const QString kMenuQuit = QStringLiteral("終了(&X)");
+const QString kMenuFile = QStringLiteral("ファイル");
+const QString kMenuOpen = QStringLiteral("開く...");
+const QString kMenuQuit = QStringLiteral("終了");
 const QString kAwardFrame = QStringLiteral("交信の選択");
 const QString kUnconfirmed = QStringLiteral("QSL未着も含める");
 const QString kOpenTitle = QStringLiteral("ログを開く");

@@ -98,6 +98,9 @@ TEST_F(StandaloneWindowTest, StartsEmptyWithoutTheFamilysFilesAndSaysHowToOpenAL
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->menu(), session->fileMenu);
     EXPECT_EQ(menus[1]->menu(), form->option_x);
+    EXPECT_EQ(session->fileMenu->title(), QStringLiteral("ファイル"));
+    EXPECT_EQ(session->openAction->text(), QStringLiteral("開く..."));
+    EXPECT_EQ(session->quitAction->text(), QStringLiteral("終了"));
     EXPECT_EQ(session->openAction->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(session->awardFrame->title(), QStringLiteral("交信の選択"));
     EXPECT_EQ(session->awardBox->itemText(0), QStringLiteral("全交信"));
