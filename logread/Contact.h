@@ -11,6 +11,10 @@
 struct Contact {
     Record record;           // slots 1..20 as in the work file; slot 0 empty
     QString timeOn;          // TIME_ON as written ("HHMM" or "HHMMSS"), empty when missing
+    // The zone the date (slot 12) and timeOn were logged in, minutes east of
+    // UTC: 0 for ADIF, 540 for a log kept in Japan time. Kept as logged and
+    // converted once, where a rule needs the other zone.
+    int utcOffsetMinutes = 0;
     QString county;          // CNTY as written (also in record[4] until a selection sets the reference)
     QString state;           // STATE as written
     int dxcc = -1;           // DXCC entity number; -1 when missing or not a number
