@@ -1,13 +1,13 @@
-#include "app/CommandLine.h"
-#include "app/CommandLineRun.h"
-#include "app/Form1.h"
-#include "app/RawCommandLine.h"
-#include "app/StandaloneSession.h"
-#include "app/UserSettings.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandLineRun.h"
+#include "windows/Form1.h"
+#include "platform/RawCommandLine.h"
+#include "windows/StandaloneSession.h"
+#include "records/UserSettings.h"
 #include "award/Award.h"
 #include "platform/Fonts.h"
-#include "platform/QtPlatform.h"
-#include "platform/QtPrinter.h"
+#include "desktop/QtPlatform.h"
+#include "desktop/QtPrinter.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -56,8 +56,8 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
     setPlatform(&qtPlatform);
     Form1 form(QCoreApplication::applicationDirPath(), QStringList());
     StandaloneSession session(form);
-    form.setStandalone(data, &session);
-    form.callsignOption = o.callsign;
+    form.setStandalone(data);
+    form.model().setCallsignOption(o.callsign);
     form.Form1_Form_Load();
     session.attach();
     form.show();

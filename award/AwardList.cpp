@@ -74,3 +74,11 @@ int AwardList::listedCount(const QString& band) const
 {
     return int(SelectContacts(*m_contacts, options(band)).picks.size());
 }
+
+int AwardList::zerosRestoredInLog() const
+{
+    SelectionOptions o;
+    o.award = Award::Jcc;
+    o.includeUnconfirmed = true;
+    return SelectContacts(*m_contacts, o).zerosRestored;
+}

@@ -4,7 +4,7 @@
 // and the command line.
 
 #include "award/AwardSelection.h"
-#include "logread/ContactSource.h"
+#include "records/ContactSource.h"
 
 #include <memory>
 
@@ -26,6 +26,9 @@ public:
     const WorkFileScan& scan() const { return m_scan; }
     // Leading zeros given back to JCC numbers in the listing of every band.
     int zerosRestored() const { return m_zerosRestored; }
+    // The same, had JCC been chosen with unconfirmed contacts: told once when
+    // a log is opened, whatever award is chosen.
+    int zerosRestoredInLog() const;
     // The contacts listed for a band (empty or "ALL": every band), in listing order.
     std::unique_ptr<ContactSource> listed(const QString& band) const;
     int listedCount(const QString& band) const;

@@ -4,7 +4,7 @@
 // count as their ASCII forms.
 
 #include "award/Award.h"
-#include "logread/Contact.h"
+#include "records/Contact.h"
 
 #include <QString>
 #include <QStringView>

@@ -132,13 +132,6 @@ std::vector<Candidate> earliestPerReference(const ContactList& contacts, std::ve
     return out;
 }
 
-void noteCommon(QString& common, const QString& value)
-{
-    if (common == QLatin1String("NON"))
-        common = value;
-    if (value != common)
-        common.clear();
-}
 
 } // namespace
 
@@ -176,36 +169,20 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
     // Band slots over the whole log, as the start-up scan assigns them; 0 for a
     // contact counted toward ALL only (no band, or past the 20th).
     std::vector<int> slotOf(contacts.size(), 0);
-    QHash<QString, int> slotByBand;
-    QSet<QString> unlisted;
-    int used = 0;
+    BandSlots bandSlots(scan);
     for (size_t i = 0; i < contacts.size(); ++i) {
         const QString& band = contacts[i].record[WorkField::Band];
-        if (band.isEmpty())
-            continue;
-        if (i > 0 && slotOf[i - 1] && contacts[i - 1].record[WorkField::Band] == band) {
+        if (i > 0 && slotOf[i - 1] && contacts[i - 1].record[WorkField::Band] == band)
             slotOf[i] = slotOf[i - 1]; // logs run on one band for long stretches
-            continue;
-        }
-        auto found = slotByBand.constFind(band);
-        if (found != slotByBand.cend()) {
-            slotOf[i] = *found;
-        } else if (used < kBandSlots) {
-            slotOf[i] = ++used;
-            slotByBand.insert(band, used);
-            scan.bandNames[size_t(used)] = band;
-            scan.lastBandSlot = used;
-        } else {
-            unlisted.insert(band);
-        }
+        else
+            slotOf[i] = bandSlots.slotOf(band);
     }
-    scan.bandNames[0] = QStringLiteral("ALL");
-    scan.bandsNotListed = int(unlisted.size());
+    bandSlots.finish();
 
     const auto listed = [&](int index) {
         const Record& r = contacts[size_t(index)].record;
-        noteCommon(scan.commonBand, r[WorkField::Band]);
-        noteCommon(scan.commonMode, r[WorkField::Mode]);
+        NoteCommon(scan.commonBand, r[WorkField::Band]);
+        NoteCommon(scan.commonMode, r[WorkField::Mode]);
     };
 
     if (award == Award::All) {

@@ -1,9 +1,9 @@
 #pragma once
 // Which contacts of a log an award application lists, and what each counts for.
 
-#include "app/WorkFile.h"
+#include "records/WorkFile.h"
 #include "award/Award.h"
-#include "logread/Contact.h"
+#include "records/Contact.h"
 
 #include <QString>
 #include <vector>

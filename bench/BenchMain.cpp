@@ -13,8 +13,8 @@
 //   award-bench pdf-one DIR [REPS]       every page of the 40-station run into one PDF file (PDFファイルに保存)
 //   award-bench preview DIR [REPS]       印刷プレビュー to its first page shown, then to its last page
 
-#include "app/Form1.h"
-#include "app/WorkFile.h"
+#include "windows/Form1.h"
+#include "records/WorkFile.h"
 #include "award/AwardSelection.h"
 #include "bench/BenchAdif.h"
 #include "bench/BenchFolder.h"
@@ -22,9 +22,9 @@
 #include "elog/Module2.h"
 #include "logread/LogReader.h"
 #include "platform/Fonts.h"
-#include "platform/QtPrinter.h"
+#include "desktop/QtPrinter.h"
 #include "platform/RecordingPrinter.h"
-#include "preview/PreviewWindow.h"
+#include "windows/PreviewWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The product's platform, except that nothing ends the process, starts the menu
 // program or waits for a click: a run can be timed again and again.
 
-#include "platform/QtPlatform.h"
+#include "desktop/QtPlatform.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "calibration/CorrectionStep.h"
 
-#include "app/FieldReader.h"
+#include "records/FieldReader.h"
 
 #include <algorithm>
 #include <cmath>

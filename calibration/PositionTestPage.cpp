@@ -1,6 +1,6 @@
 #include "calibration/PositionTestPage.h"
 
-#include "calibration/Form2Texts.h"
+#include "calibration/PositionTestTexts.h"
 #include "platform/PrinterObject.h"
 
 namespace T = PositionTestTexts;

@@ -1,6 +1,6 @@
 #include "elog/Module2.h"
 
-#include "app/Module11.h"
+#include "platform/Module11.h"
 #include "elog/ElogTexts.h"
 #include "platform/Ansi.h"
 #include "print/LogDate.h"

@@ -7,7 +7,7 @@
 // and the file must then hold every line written so far and no half line.
 // Nothing here talks to the user; failures come back as false + errorString().
 
-#include "app/WorkFile.h"
+#include "records/WorkFile.h"
 #include "print/RowFormat.h"
 
 #include <QFile>

@@ -11,7 +11,7 @@
 // second pass.
 
 #include "FuzzSupport.h"
-#include "app/WorkFile.h"
+#include "records/WorkFile.h"
 #include "elog/ElogTexts.h"
 #include "elog/Module2.h"
 #include "platform/Ansi.h"

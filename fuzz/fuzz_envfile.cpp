@@ -11,7 +11,7 @@
 // must refuse, the file stays as it was.
 
 #include "FuzzSupport.h"
-#include "app/EnvFile.h"
+#include "records/EnvFile.h"
 #include "platform/Ansi.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // buffered reader (refill, CR LF split across reads, quotes across reads).
 
 #include "FuzzSupport.h"
-#include "app/FieldReader.h"
+#include "records/FieldReader.h"
 
 #include <QBuffer>
 #include <vector>

@@ -3,7 +3,7 @@
 // rejects is either no decimal number or out of range.
 
 #include "FuzzSupport.h"
-#include "app/FieldReader.h"
+#include "records/FieldReader.h"
 
 #include <cerrno>
 #include <cmath>

@@ -5,7 +5,7 @@
 // quotes a plain line split says independently what the records are.
 
 #include "FuzzSupport.h"
-#include "app/WorkFile.h"
+#include "records/WorkFile.h"
 #include "platform/Ansi.h"
 
 #include <QBuffer>

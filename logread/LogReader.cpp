@@ -1,6 +1,6 @@
 #include "logread/LogReader.h"
 
-#include "app/WorkFile.h"
+#include "records/WorkFile.h"
 #include "logread/LogReadTexts.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 // Damaged input is read as far as it goes: each fault is reported with the
 // contact it was found in, and reading goes on with the rest of the file.
 
-#include "logread/Contact.h"
+#include "records/Contact.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

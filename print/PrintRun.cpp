@@ -1,8 +1,7 @@
 #include "print/PrintRun.h"
 
-#include "app/Form1Texts.h"
-#include "app/Module11.h"
-#include "logread/ContactSource.h"
+#include "platform/Module11.h"
+#include "records/ContactSource.h"
 #include "platform/Platform.h"
 #include "platform/PrinterObject.h"
 #include "print/PrintTexts.h"
@@ -60,7 +59,7 @@ PrintRun::Step PrintRun::printerFailed()
     ResetPrinter(printer);
     printer.clearError();
     finishBusy();
-    platform().messageBox(PrintTexts::PrintFailed.arg(error).arg(page), Form1Texts::TitleRavo);
+    platform().messageBox(PrintTexts::PrintFailed.arg(error).arg(page), PrintTexts::TitleRavo);
     result = Result::Failed;
     return Step::End;
 }
@@ -75,7 +74,7 @@ PrintRun::Result PrintRun::exec()
     rowsPerPage = elog ? 0 : choices.rowsPerPage();
 
     if (choices.remarks.checkedCount() >= 2) {
-        platform().messageBox(Form1Texts::RemarksTooMany);
+        platform().messageBox(PrintTexts::RemarksTooMany);
         return Result::Refused;
     }
     if (!host.beginRun(verticalCorrection, horizontalCorrection))

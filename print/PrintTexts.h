@@ -4,6 +4,9 @@
 #include <QString>
 
 namespace PrintTexts {
+// The title of the run's message boxes.
+inline const QString TitleRavo = QStringLiteral("RAVO");
+inline const QString RemarksTooMany = QStringLiteral("備考欄には二項目以上は指定できません");
 inline const QString BadCorrection =
     QStringLiteral("環境ﾌｧｲﾙの印刷位置の補正値が読めません: %1\n"
                    "「印刷位置の変更処理」で正しい値を保存してから印刷してください");

@@ -3,7 +3,7 @@
 // one row of columns per contact, for the three printed formats. All positions
 // are millimetres on the printer; the corrections are added here.
 
-#include "app/WorkFile.h"
+#include "records/WorkFile.h"
 
 #include <QString>
 

@@ -2,28 +2,7 @@
 
 int RunChoices::rowsPerPage() const
 {
-    switch (format) {
-    case Format80:
-        return 80;
-    case FormatListB:
-        return 160;
-    default:
-        return 40;
-    }
-}
-
-QString FormatName(int format)
-{
-    switch (format) {
-    case Format80:
-        return QStringLiteral("リストA80局");
-    case FormatListB:
-        return QStringLiteral("リストB");
-    case FormatElog:
-        return QStringLiteral("電子ログ");
-    default:
-        return QStringLiteral("リストA40局");
-    }
+    return RowsPerPage(format);
 }
 
 RemarkItems OfferedRemarks(int format, bool bandChosen, bool modeShared)

@@ -3,14 +3,9 @@
 // range and the sheet's switches, as the window (or the command line) holds them.
 
 #include "print/RowFormat.h"
+#include "sheet/SheetFormat.h"
 
 #include <QString>
-
-// Format codes: the index of the main window's Option1 buttons.
-enum FormatCode : int { Format80 = 0, FormatListB = 1, Format40 = 2, FormatElog = 3 };
-
-// "リストA40局", "リストA80局", "リストB", "電子ログ": for file names and titles.
-QString FormatName(int format);
 
 // The remarks items a format offers (the others are disabled in the window);
 // a chosen band takes Band away, and a mode shared by every contact Mode.
@@ -26,6 +21,6 @@ struct RunChoices {
     bool narrowPitch = false;       // 罫線印刷の間隔を狭く: 5.1 mm rows instead of 5.25
     QString bandFilter;             // empty = every band; exact, case-sensitive
 
-    float rowPitch() const { return narrowPitch ? 5.1f : 5.25f; }
+    float rowPitch() const { return RowPitch(narrowPitch); }
     int rowsPerPage() const;        // 40, 80 or 160; 40 for the electronic log
 };

@@ -3,7 +3,7 @@
 // headings and row labels, certification block. Drawn onto the printer's
 // current page; no page or document is started or ended here.
 
-#include "print/RunChoices.h" // FormatCode
+#include "sheet/SheetFormat.h"
 
 class PrinterObject;
 

@@ -1,6 +1,7 @@
-#include "app/Form1.h"
-#include "calibration/Form2.h"
-#include "calibration/Form2Texts.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
+#include "windows/Form2.h"
+#include "windows/Form2Texts.h"
 #include "calibration/PositionTestPage.h"
 #include "support/FakePlatform.h"
 #include "support/QtGtest.h"
@@ -48,9 +49,9 @@ protected:
 
     Form2* openDialog()
     {
-        form->p_p->trigger();
+        ui(*form).p_p->trigger();
         QCoreApplication::processEvents();
-        return form->form2;
+        return form->form2();
     }
 
     // Runs the deferred deletion of a closed dialog.
@@ -176,7 +177,7 @@ TEST_F(CalibrationTest, SaveRewritesOnlyTheCorrectionLines)
         EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("env/KANKYO.tmp"))));
         // Hidden but still loaded; the main window is back.
         EXPECT_FALSE(f->isVisible());
-        EXPECT_EQ(form->form2, f);
+        EXPECT_EQ(form->form2(), f);
         EXPECT_TRUE(form->isVisible());
         form.reset();
     }
@@ -216,7 +217,7 @@ TEST_F(CalibrationTest, CancelAndCloseBoxDiscardSteps)
             f->Command2->click();
         EXPECT_EQ(envBytes(), env);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->form2, nullptr); // unloaded
+        EXPECT_EQ(form->form2(), nullptr); // unloaded
         settle();
 
         f = openDialog();
@@ -238,7 +239,7 @@ TEST_F(CalibrationTest, MissingFileWhenOpeningReportsAndReturnsToMainWindow)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral(" エラー番号  03番 ファイルが見つかりません \n") + envPath);
     EXPECT_EQ(platform.messages[0].title, kApplicationTitle);
-    EXPECT_EQ(form->form2, nullptr);
+    EXPECT_EQ(form->form2(), nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(platform.endProcessCalls, 0);
 }
@@ -370,7 +371,7 @@ TEST_F(CalibrationTest, TestPrintUsesTheCorrectionsOfTheFile)
     folder.write(kEnv, "#90,JA1XYZ\r\n#91,1.5\r\n#92,-0.5\r\n");
     platform.recorder.PaperSize = 8;
     platform.recorder.Orientation = 2;
-    form->psition_set->trigger();
+    ui(*form).psition_set->trigger();
 
     const auto texts = printer().texts();
     ASSERT_EQ(texts.size(), 3u);
@@ -382,8 +383,8 @@ TEST_F(CalibrationTest, TestPrintUsesTheCorrectionsOfTheFile)
     EXPECT_FALSE(printer().documentOpen());
     EXPECT_EQ(printer().PaperSize, 9);
     EXPECT_EQ(printer().Orientation, 1);
-    EXPECT_FLOAT_EQ(form->verticalCorrection, 1.5f);
-    EXPECT_FLOAT_EQ(form->horizontalCorrection, -0.5f);
+    EXPECT_FLOAT_EQ(form->model().verticalCorrection(), 1.5f);
+    EXPECT_FLOAT_EQ(form->model().horizontalCorrection(), -0.5f);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.endProcessCalls, 0);
 }
@@ -392,7 +393,7 @@ TEST_F(CalibrationTest, TestPrintWithoutEnvironmentFileReturnsToMenu)
 {
     start("#91,0\r\n#92,0\r\n");
     QFile::remove(envPath);
-    form->psition_set->trigger();
+    ui(*form).psition_set->trigger();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("環境ﾌｧｲﾙが見当たりません"));
@@ -405,7 +406,7 @@ TEST_F(CalibrationTest, TestPrintRefusesCorrectionThatIsNoNumber)
 {
     start("#91,0\r\n#92,0\r\n");
     folder.write(kEnv, "#91,1..5\r\n#92,0\r\n");
-    form->psition_set->trigger();
+    ui(*form).psition_set->trigger();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("#91,1..5")));
@@ -419,7 +420,7 @@ TEST_F(CalibrationTest, TestPrintReportsPrinterFailureAndRecovers)
 {
     start("#91,0\r\n#92,0\r\n");
     platform.recorder.failEndOfDocument = 1;
-    form->psition_set->trigger();
+    ui(*form).psition_set->trigger();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("テスト用の印刷エラー")));
@@ -427,7 +428,7 @@ TEST_F(CalibrationTest, TestPrintReportsPrinterFailureAndRecovers)
     EXPECT_FALSE(printer().failed());
     EXPECT_EQ(platform.recorder.PaperSize, 9);
 
-    form->psition_set->trigger(); // the next print goes through
+    ui(*form).psition_set->trigger(); // the next print goes through
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(printer().documentsEnded, 2);
     EXPECT_EQ(printer().texts().size(), 6u);
@@ -452,7 +453,7 @@ TEST_F(CalibrationTest, TestPrintFailureIsToldByItAndNotCarriedIntoTheNextRun)
         platform.recorder.failBeginOfDocument = c.failBegin;
         platform.recorder.failEndOfDocument = c.failEnd;
         platform.recorder.failDeliveryOfDocument = c.failDelivery;
-        form->psition_set->trigger();
+        ui(*form).psition_set->trigger();
 
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, PositionTestTexts::PrintFailed.arg(QStringLiteral("テスト用の印刷エラー")));
@@ -483,7 +484,7 @@ TEST_F(CalibrationTest, SavedCorrectionIsUsedByTheNextTestPrint)
     ASSERT_TRUE(form->isVisible());
     EXPECT_EQ(envBytes(), QByteArray("#90,JA1XYZ\r\n#91,0.2\r\n#92,0.1\r\n"));
 
-    form->psition_set->trigger();
+    ui(*form).psition_set->trigger();
     const auto texts = printer().texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, QStringLiteral("+"));

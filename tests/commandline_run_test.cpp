@@ -1,10 +1,10 @@
 // --pdf and --elog from a logger's ADIF log: what they write, their exit
 // status and messages, and that --pdf prints the pages the window's run prints.
 
-#include "app/CommandLine.h"
-#include "app/CommandLineRun.h"
-#include "app/Form1.h"
-#include "app/StandaloneSession.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandLineRun.h"
+#include "windows/Form1.h"
+#include "windows/StandaloneSession.h"
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
@@ -187,8 +187,8 @@ TEST_F(CommandLineRunTest, TheWindowsRunPrintsWhatTheCommandLinePrints)
     FakePlatform fake;
     Form1 form(dir.path(), QStringList());
     StandaloneSession session(form);
-    form.setStandalone(dir.file(QStringLiteral("data")), &session);
-    form.callsignOption = o.callsign;
+    form.setStandalone(dir.file(QStringLiteral("data")));
+    form.model().setCallsignOption(o.callsign);
     ASSERT_TRUE(form.Form1_Form_Load());
     session.attach();
     ASSERT_TRUE(session.openLog(kSample));

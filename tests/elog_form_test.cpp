@@ -1,8 +1,9 @@
 // The electronic log as the main window drives it, and its explanation window.
 
-#include "app/Form1.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
 #include "elog/ElogTexts.h"
-#include "elog/Form3.h"
+#include "windows/Form3.h"
 #include "support/FakePlatform.h"
 #include "support/QtGtest.h"
 #include "support/TempFolder.h"
@@ -74,12 +75,13 @@ TEST(ElogRun, WritesTheRecordsThenExplainsWithThePathOnTheClipboard)
 {
     FakePlatform fake;
     TempFolder folder;
-    Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
-    form.ownCallsign = QStringLiteral("ＪＡ１ＸＹＺ");
-    form.Qth->setChecked(true);
+    const QString env = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,ＪＡ１ＸＹＺ")});
+    Form1 form(folder.path(), {QLatin1Char('x') + env});
+    form.model().readStartupSettings();
+    ui(form).Qth->setChecked(true);
     // The grey state is not a checked item.
-    form.Jcc->setTristate(true);
-    form.Jcc->setCheckState(Qt::PartiallyChecked);
+    ui(form).Jcc->setTristate(true);
+    ui(form).Jcc->setCheckState(Qt::PartiallyChecked);
 
     ASSERT_TRUE(form.ElogWriteRecord(recordOf("JA1ABC", "Tokyo", "100101")));
     ASSERT_TRUE(form.ElogWriteRecord(recordOf("JA1ABCDEFG", "Osaka", "2501")));
@@ -104,7 +106,7 @@ TEST(ElogRun, WritesTheRecordsThenExplainsWithThePathOnTheClipboard)
                          "1\t100101\tJA1ABC  \t11 Dec.'22\t7\tCW\tTokyo\r\n"
                          "2\t2501\tJA1ABCDEFG\t11 Dec.'22\t7\tCW\tOsaka\r\n"));
     EXPECT_EQ(fake.clipboard, path);
-    EXPECT_FALSE(form.module2);
+    EXPECT_FALSE(form.elogWriting());
 }
 
 TEST(Form3, IsModalAndClosesWithItsButtonOrItsCloseBox)
@@ -176,7 +178,7 @@ TEST(ElogRun, CharactersTheCodePageLacksAreToldBeforeTheExplanation)
     FakePlatform fake;
     TempFolder folder;
     Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
-    form.Qth->setChecked(true);
+    ui(form).Qth->setChecked(true);
     form.ElogWriteRecord(recordOf("JA1ABC", "Tokyo"));
     form.ElogWriteRecord(recordOf("HL1ABC", QStringLiteral("서울")));
     int messagesWhenShown = -1;

@@ -1,7 +1,8 @@
 // The electronic log written by a whole run from the main window.
 
-#include "app/Form1.h"
-#include "app/Form1Texts.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
+#include "windows/Form1Texts.h"
 #include "elog/ElogTexts.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
@@ -35,7 +36,7 @@ protected:
         folder.addMenuProgram();
         form = std::make_unique<Form1>(folder.path(), QStringList{QStringLiteral("@") + env});
         ASSERT_TRUE(form->Form1_Form_Load());
-        form->Option1[FormatElog]->setChecked(true);
+        ui(*form).Option1[FormatElog]->setChecked(true);
         form->Option1_Click(FormatElog);
         fake.messages.clear();
     }
@@ -61,10 +62,10 @@ protected:
 TEST_F(ElogWholeRun, KeepsTheBandFilterIgnoresThePageRangeAndPrintsNothing)
 {
     load({"7", "14", "7", "14", "7"});
-    form->Combo1->setCurrentIndex(form->Combo1->findText(QStringLiteral("7")));
+    ui(*form).Combo1->setCurrentIndex(ui(*form).Combo1->findText(QStringLiteral("7")));
     form->Combo1_Click();
-    form->Text1->setText(QStringLiteral("3"));
-    form->Text2->setText(QStringLiteral("0"));
+    ui(*form).Text1->setText(QStringLiteral("3"));
+    ui(*form).Text2->setText(QStringLiteral("0"));
 
     QByteArray whenShown;
     fake.onModal = [&](QDialog&) { whenShown = log(); };
@@ -90,7 +91,7 @@ TEST_F(ElogWholeRun, AFailedLogStopsTheRunAndTheNextRunWritesItWhole)
     EXPECT_TRUE(fake.messages[0].text.startsWith(ElogTexts::LogFolderIsFile.section(QLatin1Char('\n'), 0, 0)));
     EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).Command1->isEnabled());
 
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Log"))));
     form->Command1_Click();
@@ -103,7 +104,8 @@ TEST_F(ElogWholeRun, ABandWithoutContactsWritesNoFile)
 {
     load({"7", "14"});
     folder.write(kLog, "old\r\n");
-    form->bandFilter = QStringLiteral("21");
+    ui(*form).Combo1->setEditText(QStringLiteral("21"));
+    form->Combo1_Click();
     form->Command1_Click();
     EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.messageTexts(), QStringList{ElogTexts::NothingWritten});

@@ -1,4 +1,4 @@
-#include "app/EnvFile.h"
+#include "records/EnvFile.h"
 #include "platform/Ansi.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/FieldReader.h"
+#include "records/FieldReader.h"
 #include "support/QtGtest.h"
 
 #include <QBuffer>

@@ -7,11 +7,12 @@
 // Under AddressSanitizer the runs are shorter (fewer pages) and the memory
 // check is left out: the sanitizer's own bookkeeping is what it would measure.
 
-#include "app/Form1.h"
-#include "app/Form1Texts.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
+#include "windows/Form1Texts.h"
 #include "elog/ElogTexts.h"
 #include "platform/Ansi.h"
-#include "platform/QtPrinter.h"
+#include "desktop/QtPrinter.h"
 #include "support/FakePlatform.h"
 #include "support/PdfPlatform.h"
 #include "support/TempFolder.h"
@@ -113,7 +114,7 @@ qint64 peakMemoryKib()
 
 void choose(Form1& form, FormatCode format)
 {
-    form.Option1[format]->setChecked(true);
+    ui(form).Option1[format]->setChecked(true);
     form.Option1_Click(format);
 }
 
@@ -137,18 +138,18 @@ TEST(Load, ThirtyTwoThousandSevenHundredSixtySevenRecords)
     ASSERT_TRUE(form.Form1_Form_Load());
     report("32,767 records: start-up", timer.restart());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(form.bandCounts[0], 32767);
-    EXPECT_EQ(form.lastBandSlot, 12);
-    EXPECT_EQ(form.Combo1->count(), 13);
+    EXPECT_EQ(form.model().scan().bandCounts[0], 32767);
+    EXPECT_EQ(form.model().scan().lastBandSlot, 12);
+    EXPECT_EQ(ui(form).Combo1->count(), 13);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     // List B, the sheet drawn: 205 pages, each a file. Under the sanitizer the
     // first ten pages, the rest of the file still read through.
     choose(form, FormatListB);
-    EXPECT_EQ(form.Text2->text(), QStringLiteral("205"));
+    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("205"));
     const int pages = kSanitized ? 10 : 205;
-    form.Text2->setText(QString::number(pages));
+    ui(form).Text2->setText(QString::number(pages));
     timer.restart();
     form.Command1_Click();
     ASSERT_TRUE(fake.qt.flush());
@@ -182,11 +183,11 @@ TEST(Load, HundredThousandRecordsLongLinesAndAThousandBands)
     ASSERT_TRUE(form.Form1_Form_Load());
     report("100,000 records: start-up", timer.restart());
     // Twenty bands listed, each with its 100 records; the other 980 under ALL.
-    EXPECT_EQ(form.bandCounts[0], 100000);
-    EXPECT_EQ(form.lastBandSlot, 20);
-    EXPECT_EQ(form.Combo1->count(), 21);
+    EXPECT_EQ(form.model().scan().bandCounts[0], 100000);
+    EXPECT_EQ(form.model().scan().lastBandSlot, 20);
+    EXPECT_EQ(ui(form).Combo1->count(), 21);
     for (int k = 1; k <= 20; ++k)
-        EXPECT_EQ(form.bandCounts[k], 100) << k;
+        EXPECT_EQ(form.model().scan().bandCounts[k], 100) << k;
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("残りの 980 種類"))) << fake.messages[0].text.toStdString();
     fake.messages.clear();
@@ -196,33 +197,33 @@ TEST(Load, HundredThousandRecordsLongLinesAndAThousandBands)
     // 40 stations with the address column: the long lines are printed. The
     // last two pages of 2,500, so every record is read on the way.
     choose(form, Format40);
-    form.Qth->setChecked(true);
-    EXPECT_EQ(form.Text2->text(), QStringLiteral("2500"));
-    form.Text1->setText(QStringLiteral("2499"));
+    ui(form).Qth->setChecked(true);
+    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("2500"));
+    ui(form).Text1->setText(QStringLiteral("2499"));
     timer.restart();
     form.Command1_Click();
     ASSERT_TRUE(fake.qt.flush());
     report("100,000 records: 40 stations, pages 2499-2500 to PDF", timer.restart());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(pdfCount(folder), 2);
-    EXPECT_EQ(form.Panel3d3->text(), QStringLiteral("2500"));
+    EXPECT_EQ(ui(form).Panel3d3->text(), QStringLiteral("2500"));
 
     // One of the listed bands, List B: 100 records, one page.
-    form.Combo1->setCurrentIndex(form.Combo1->findText(QStringLiteral("B7")));
+    ui(form).Combo1->setCurrentIndex(ui(form).Combo1->findText(QStringLiteral("B7")));
     form.Combo1_Click();
     choose(form, FormatListB);
-    EXPECT_EQ(form.Text2->text(), QStringLiteral("1"));
-    form.Text1->setText(QStringLiteral("1"));
+    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("1"));
+    ui(form).Text1->setText(QStringLiteral("1"));
     form.Command1_Click();
     ASSERT_TRUE(fake.qt.flush());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(pdfCount(folder), 3);
 
     // The electronic log of every record, with the address as remarks.
-    form.Combo1->setCurrentIndex(0);
+    ui(form).Combo1->setCurrentIndex(0);
     form.Combo1_Click();
     choose(form, FormatElog);
-    form.Qth->setChecked(true);
+    ui(form).Qth->setChecked(true);
     timer.restart();
     form.Command1_Click();
     report("100,000 records: electronic log", timer.elapsed());
@@ -275,8 +276,8 @@ TEST(LoadChild, DISABLED_PrintPages)
     ASSERT_TRUE(form.Form1_Form_Load());
     fake.messages.clear();
     choose(form, Format40);
-    form.Qth->setChecked(true);
-    form.Text2->setText(qEnvironmentVariable("AWARD_LOAD_LAST_PAGE"));
+    ui(form).Qth->setChecked(true);
+    ui(form).Text2->setText(qEnvironmentVariable("AWARD_LOAD_LAST_PAGE"));
     form.Command1_Click();
     ASSERT_TRUE(fake.qt.flush());
     ASSERT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
@@ -321,7 +322,7 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     choose(form, Format40);
-    form.Qth->setChecked(true);
+    ui(form).Qth->setChecked(true);
 
     // The longest stretch without a look at the window, and the pages started.
     QElapsedTimer sinceLook;
@@ -337,11 +338,11 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
     fake.onMessage = [&](const FakePlatform::Message& m) {
         if (m.text == Form1Texts::StoppedOddly) {
             clickTaken = run.elapsed();
-            pageAtClick = form.Panel3d3->text();
+            pageAtClick = ui(form).Panel3d3->text();
         }
     };
     const qint64 stopAfterMs = kSanitized ? 3000 : 1500;
-    QTimer::singleShot(stopAfterMs, Qt::PreciseTimer, &form, [&] { form.Command2->click(); });
+    QTimer::singleShot(stopAfterMs, Qt::PreciseTimer, &form, [&] { ui(form).Command2->click(); });
     run.start();
     form.Command1_Click();
     const qint64 returned = run.elapsed();
@@ -350,10 +351,10 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
 
     ASSERT_GE(clickTaken, 0) << "the run ended before the stop";
     EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::StoppedOddly});
-    EXPECT_TRUE(form.stopRequested);
+    EXPECT_TRUE(form.stopRequested());
     EXPECT_EQ(fake.endProcessCalls, 1);
     // Nothing after the page the stop came in; that page is ended as it is.
-    EXPECT_EQ(form.Panel3d3->text(), pageAtClick);
+    EXPECT_EQ(ui(form).Panel3d3->text(), pageAtClick);
     EXPECT_EQ(pdfCount(folder), pageAtClick.toInt());
     // The window was looked at at least once a page.
     EXPECT_GE(fake.doEventsCalls, pageAtClick.toInt());

@@ -1,4 +1,5 @@
-#include "app/Form1.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -36,19 +37,19 @@ public:
         EXPECT_TRUE(form->Form1_Form_Load());
         form->show();
     }
-    void choose(int format) { form->Option1[format]->click(); }
+    void choose(int format) { ui(*form).Option1[format]->click(); }
     void chooseBand(const QString& band)
     {
-        const int i = form->Combo1->findText(band);
+        const int i = ui(*form).Combo1->findText(band);
         ASSERT_GE(i, 0) << band.toStdString();
-        form->Combo1->setCurrentIndex(i);
-        emit form->Combo1->activated(i);
+        ui(*form).Combo1->setCurrentIndex(i);
+        emit ui(*form).Combo1->activated(i);
     }
     QStringList items() const
     {
         QStringList out;
-        for (int i = 0; i < form->Combo1->count(); ++i)
-            out << form->Combo1->itemText(i);
+        for (int i = 0; i < ui(*form).Combo1->count(); ++i)
+            out << ui(*form).Combo1->itemText(i);
         return out;
     }
 
@@ -71,18 +72,18 @@ TEST(MainWindow, DesignDefaults)
 {
     Window w({QStringLiteral("7"), QStringLiteral("14")});
     Form1& f = *w.form;
-    EXPECT_TRUE(f.Option1[Format40]->isChecked());
-    EXPECT_TRUE(f.Check1->isChecked());
-    EXPECT_FALSE(f.Check3d1->isChecked());
-    EXPECT_TRUE(f.Check3d1->isEnabled());
-    EXPECT_FALSE(f.kankakuset->isChecked());
-    EXPECT_EQ(f.Command1->text(), QStringLiteral("印刷開始"));
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("1"));
-    for (QCheckBox* b : {f.Band, f.Mode, f.Qra, f.Qth, f.Rmk1, f.Rmk2, f.Jcc, f.GL, f.kousinbangou})
+    EXPECT_TRUE(ui(f).Option1[Format40]->isChecked());
+    EXPECT_TRUE(ui(f).Check1->isChecked());
+    EXPECT_FALSE(ui(f).Check3d1->isChecked());
+    EXPECT_TRUE(ui(f).Check3d1->isEnabled());
+    EXPECT_FALSE(ui(f).kankakuset->isChecked());
+    EXPECT_EQ(ui(f).Command1->text(), QStringLiteral("印刷開始"));
+    EXPECT_EQ(ui(f).Text1->text(), QStringLiteral("1"));
+    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).Jcc, ui(f).GL, ui(f).kousinbangou})
         EXPECT_FALSE(b->isChecked());
 
     QStringList menu;
-    for (QAction* a : f.option_x->actions())
+    for (QAction* a : ui(f).option_x->actions())
         menu << a->text();
     EXPECT_EQ(menu, (QStringList{QStringLiteral("プリンタの設定"), QStringLiteral("印刷位置合わせテストプリント"),
                                  QStringLiteral("印刷位置の変更処理"), QStringLiteral("罫線印刷テスト"),
@@ -90,40 +91,40 @@ TEST(MainWindow, DesignDefaults)
                                  // added after the design's five, in both ways of starting
                                  QStringLiteral("印刷プレビュー"), QStringLiteral("PDFファイルに保存...")}));
     // Containment as designed: two format buttons in the List A frame, two in the page frame.
-    EXPECT_EQ(f.Option1[Format80]->parentWidget(), f.Frame5);
-    EXPECT_EQ(f.Option1[Format40]->parentWidget(), f.Frame5);
-    EXPECT_EQ(f.Option1[FormatListB]->parentWidget(), f.Frame1);
-    EXPECT_EQ(f.Option1[FormatElog]->parentWidget(), f.Frame1);
-    EXPECT_EQ(f.Combo1->parentWidget(), f.Frame3d3);
-    EXPECT_EQ(f.Option1[FormatElog]->toolTip(), QStringLiteral("VIZER インストールフォルダ内の Log フォルダに JARL.TXT ファイルを作ります"));
+    EXPECT_EQ(ui(f).Option1[Format80]->parentWidget(), ui(f).Frame5);
+    EXPECT_EQ(ui(f).Option1[Format40]->parentWidget(), ui(f).Frame5);
+    EXPECT_EQ(ui(f).Option1[FormatListB]->parentWidget(), ui(f).Frame1);
+    EXPECT_EQ(ui(f).Option1[FormatElog]->parentWidget(), ui(f).Frame1);
+    EXPECT_EQ(ui(f).Combo1->parentWidget(), ui(f).Frame3d3);
+    EXPECT_EQ(ui(f).Option1[FormatElog]->toolTip(), QStringLiteral("VIZER インストールフォルダ内の Log フォルダに JARL.TXT ファイルを作ります"));
 }
 
 TEST(MainWindow, EmptyWorkFile)
 {
     Window w({});
     Form1& f = *w.form;
-    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("NON"));
-    EXPECT_EQ(f.Combo1->count(), 0);
-    EXPECT_FALSE(f.Frame3d3->isEnabled());
-    EXPECT_FALSE(f.Band->isEnabled());
-    EXPECT_FALSE(f.Mode->isEnabled());
-    EXPECT_EQ(f.Text1->text(), QStringLiteral("1"));
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("0"));
-    EXPECT_EQ(f.pageCount, 0);
+    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("NON"));
+    EXPECT_EQ(ui(f).Combo1->count(), 0);
+    EXPECT_FALSE(ui(f).Frame3d3->isEnabled());
+    EXPECT_FALSE(ui(f).Band->isEnabled());
+    EXPECT_FALSE(ui(f).Mode->isEnabled());
+    EXPECT_EQ(ui(f).Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.pageCount(), 0);
 }
 
 TEST(MainWindow, OneBandFixesTheBandBox)
 {
     Window w(repeat(QStringLiteral("7"), 41), {QStringLiteral("CW"), QStringLiteral("SSB")});
     Form1& f = *w.form;
-    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("7"));
-    EXPECT_EQ(f.Combo1->count(), 0);
-    EXPECT_FALSE(f.Frame3d3->isEnabled());
-    EXPECT_EQ(f.bandFilter, QStringLiteral("7"));
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(ui(f).Combo1->count(), 0);
+    EXPECT_FALSE(ui(f).Frame3d3->isEnabled());
+    EXPECT_EQ(f.runChoices().bandFilter, QStringLiteral("7"));
+    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("2"));
     w.choose(Format80);
-    EXPECT_FALSE(f.Band->isEnabled()); // a fixed band is never a remark
-    EXPECT_TRUE(f.Mode->isEnabled());  // modes differ
+    EXPECT_FALSE(ui(f).Band->isEnabled()); // a fixed band is never a remark
+    EXPECT_TRUE(ui(f).Mode->isEnabled());  // modes differ
 }
 
 TEST(MainWindow, SeveralBandsListedAndChosen)
@@ -131,26 +132,26 @@ TEST(MainWindow, SeveralBandsListedAndChosen)
     QStringList bands = repeat(QStringLiteral("7"), 50) + repeat(QStringLiteral("14"), 45) + repeat(QStringLiteral("21"), 1);
     Window w(bands);
     Form1& f = *w.form;
-    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("ALL"));
+    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("ALL"));
     EXPECT_EQ(w.items(), (QStringList{QStringLiteral("ALL"), QStringLiteral("7"), QStringLiteral("14"), QStringLiteral("21")}));
-    EXPECT_TRUE(f.Frame3d3->isEnabled());
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("3"));
+    EXPECT_TRUE(ui(f).Frame3d3->isEnabled());
+    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("3"));
 
     w.choose(Format80);
-    f.Band->setChecked(true);
+    ui(f).Band->setChecked(true);
     w.chooseBand(QStringLiteral("14"));
-    EXPECT_EQ(f.bandFilter, QStringLiteral("14"));
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("1"));
-    EXPECT_FALSE(f.Band->isEnabled());
-    EXPECT_FALSE(f.Band->isChecked());
+    EXPECT_EQ(f.runChoices().bandFilter, QStringLiteral("14"));
+    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("1"));
+    EXPECT_FALSE(ui(f).Band->isEnabled());
+    EXPECT_FALSE(ui(f).Band->isChecked());
 
     w.chooseBand(QStringLiteral("ALL"));
-    EXPECT_TRUE(f.bandFilter.isEmpty());
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("2"));
-    EXPECT_TRUE(f.Band->isEnabled()); // usable again under 80局
+    EXPECT_TRUE(f.runChoices().bandFilter.isEmpty());
+    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("2"));
+    EXPECT_TRUE(ui(f).Band->isEnabled()); // usable again under 80局
     w.choose(Format40);
-    EXPECT_FALSE(f.Band->isEnabled());
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("3"));
+    EXPECT_FALSE(ui(f).Band->isEnabled());
+    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("3"));
 }
 
 TEST(MainWindow, EndPageByFormat)
@@ -166,8 +167,8 @@ TEST(MainWindow, EndPageByFormat)
     for (const Case& c : cases) {
         Window w(repeat(QStringLiteral("7"), c.records));
         w.choose(c.format);
-        EXPECT_EQ(w.form->Text2->text(), QString::fromLatin1(c.endPage)) << c.records << " " << c.format;
-        EXPECT_EQ(w.form->pageCount, QString::fromLatin1(c.endPage).toInt());
+        EXPECT_EQ(ui(*w.form).Text2->text(), QString::fromLatin1(c.endPage)) << c.records << " " << c.format;
+        EXPECT_EQ(w.form->pageCount(), QString::fromLatin1(c.endPage).toInt());
     }
 }
 
@@ -178,9 +179,9 @@ TEST(MainWindow, FormatButtonsAreExclusiveAcrossTheirContainers)
     for (int pick : {FormatElog, Format80, FormatListB, Format40}) {
         w.choose(pick);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(f.Option1[i]->isChecked(), i == pick) << pick << " " << i;
+            EXPECT_EQ(ui(f).Option1[i]->isChecked(), i == pick) << pick << " " << i;
         EXPECT_EQ(f.selectedFormat(), pick);
-        EXPECT_EQ(f.Command1->text(), pick == FormatElog ? QStringLiteral("ログ出力") : QStringLiteral("印刷開始"));
+        EXPECT_EQ(ui(f).Command1->text(), pick == FormatElog ? QStringLiteral("ログ出力") : QStringLiteral("印刷開始"));
     }
 }
 
@@ -189,22 +190,22 @@ TEST(MainWindow, RemarksItemsKeepWhatAnEarlierFormatGaveThem)
     Window w({QStringLiteral("7"), QStringLiteral("14")}, {QStringLiteral("CW"), QStringLiteral("SSB")});
     Form1& f = *w.form;
     w.choose(Format80);
-    for (QCheckBox* b : {f.Band, f.Mode, f.Qra, f.Qth, f.Rmk1, f.Rmk2, f.Jcc, f.GL, f.kousinbangou})
+    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).Jcc, ui(f).GL, ui(f).kousinbangou})
         EXPECT_TRUE(b->isEnabled());
-    f.Jcc->setChecked(true);
-    f.Qth->setChecked(true);
+    ui(f).Jcc->setChecked(true);
+    ui(f).Qth->setChecked(true);
     w.choose(FormatListB);
-    for (QCheckBox* b : {f.Band, f.Mode, f.Qra, f.Qth, f.Rmk1, f.Rmk2, f.kousinbangou}) {
+    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).kousinbangou}) {
         EXPECT_FALSE(b->isEnabled());
         EXPECT_FALSE(b->isChecked());
     }
-    EXPECT_TRUE(f.Jcc->isEnabled());
-    EXPECT_TRUE(f.Jcc->isChecked()); // never touched
+    EXPECT_TRUE(ui(f).Jcc->isEnabled());
+    EXPECT_TRUE(ui(f).Jcc->isChecked()); // never touched
     w.choose(Format40);
-    EXPECT_FALSE(f.Qth->isEnabled()); // left as リストB left it
-    EXPECT_FALSE(f.Rmk1->isEnabled());
+    EXPECT_FALSE(ui(f).Qth->isEnabled()); // left as リストB left it
+    EXPECT_FALSE(ui(f).Rmk1->isEnabled());
     w.choose(Format80);
-    EXPECT_TRUE(f.Qth->isEnabled());
+    EXPECT_TRUE(ui(f).Qth->isEnabled());
 }
 
 TEST(MainWindow, CommonModeKeepsModeDisabledUnderEveryFormat)
@@ -212,7 +213,7 @@ TEST(MainWindow, CommonModeKeepsModeDisabledUnderEveryFormat)
     Window w({QStringLiteral("7"), QStringLiteral("14")});
     for (int pick : {Format80, FormatListB, Format40, FormatElog, Format80}) {
         w.choose(pick);
-        EXPECT_FALSE(w.form->Mode->isEnabled()) << pick;
+        EXPECT_FALSE(ui(*w.form).Mode->isEnabled()) << pick;
     }
 }
 
@@ -220,45 +221,45 @@ TEST(MainWindow, EditedEndPageKeepsThePageCount)
 {
     Window w(repeat(QStringLiteral("7"), 100));
     Form1& f = *w.form;
-    EXPECT_EQ(f.pageCount, 3);
-    f.Text2->clear();
-    QTest::keyClicks(f.Text2, QStringLiteral("1"));
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("1"));
-    EXPECT_EQ(f.pageCount, 3);
+    EXPECT_EQ(f.pageCount(), 3);
+    ui(f).Text2->clear();
+    QTest::keyClicks(ui(f).Text2, QStringLiteral("1"));
+    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.pageCount(), 3);
 }
 
 TEST(MainWindow, RuledLinesSwitchGreysTheCertificationSwitchAndKeepsItsState)
 {
     Window w({QStringLiteral("7")});
     Form1& f = *w.form;
-    f.Check3d1->setChecked(true);
-    f.Check1->click();
-    EXPECT_FALSE(f.Check1->isChecked());
-    EXPECT_FALSE(f.Check3d1->isEnabled());
-    EXPECT_TRUE(f.Check3d1->isChecked());
-    f.Check1->click();
-    EXPECT_TRUE(f.Check3d1->isEnabled());
-    EXPECT_TRUE(f.Check3d1->isChecked());
+    ui(f).Check3d1->setChecked(true);
+    ui(f).Check1->click();
+    EXPECT_FALSE(ui(f).Check1->isChecked());
+    EXPECT_FALSE(ui(f).Check3d1->isEnabled());
+    EXPECT_TRUE(ui(f).Check3d1->isChecked());
+    ui(f).Check1->click();
+    EXPECT_TRUE(ui(f).Check3d1->isEnabled());
+    EXPECT_TRUE(ui(f).Check3d1->isChecked());
 }
 
 TEST(MainWindow, NarrowSpacingEntryFlipsItsMark)
 {
     Window w({QStringLiteral("7")});
     Form1& f = *w.form;
-    f.kankakuset->trigger();
-    EXPECT_TRUE(f.kankakuset->isChecked());
-    f.kankakuset->trigger();
-    EXPECT_FALSE(f.kankakuset->isChecked());
+    ui(f).kankakuset->trigger();
+    EXPECT_TRUE(ui(f).kankakuset->isChecked());
+    ui(f).kankakuset->trigger();
+    EXPECT_FALSE(ui(f).kankakuset->isChecked());
 }
 
 TEST(MainWindow, TypingIntoTheBandBoxChangesNothing)
 {
     Window w({QStringLiteral("7"), QStringLiteral("14")});
     Form1& f = *w.form;
-    f.Combo1->setFocus();
-    QTest::keyClicks(f.Combo1, QStringLiteral("14x"));
-    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("ALL"));
-    EXPECT_TRUE(f.bandFilter.isEmpty());
+    ui(f).Combo1->setFocus();
+    QTest::keyClicks(ui(f).Combo1, QStringLiteral("14x"));
+    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("ALL"));
+    EXPECT_TRUE(f.runChoices().bandFilter.isEmpty());
 }
 
 TEST(MainWindow, EnterInAPageBoxMovesOn)
@@ -266,9 +267,9 @@ TEST(MainWindow, EnterInAPageBoxMovesOn)
     Window w({QStringLiteral("7")});
     Form1& f = *w.form;
     QApplication::setActiveWindow(&f);
-    f.Text1->setFocus();
-    QTest::keyClick(f.Text1, Qt::Key_Return);
-    EXPECT_TRUE(f.Text2->hasFocus());
+    ui(f).Text1->setFocus();
+    QTest::keyClick(ui(f).Text1, Qt::Key_Return);
+    EXPECT_TRUE(ui(f).Text2->hasFocus());
 }
 
 TEST(MainWindow, F1OpensHelpAtTheControlsContext)
@@ -276,14 +277,14 @@ TEST(MainWindow, F1OpensHelpAtTheControlsContext)
     Window w({QStringLiteral("7")});
     Form1& f = *w.form;
     QApplication::setActiveWindow(&f);
-    f.Text1->setFocus();
-    QTest::keyClick(f.Text1, Qt::Key_F1);
-    f.Check1->setFocus();
-    QTest::keyClick(f.Check1, Qt::Key_F1);
+    ui(f).Text1->setFocus();
+    QTest::keyClick(ui(f).Text1, Qt::Key_F1);
+    ui(f).Check1->setFocus();
+    QTest::keyClick(ui(f).Check1, Qt::Key_F1);
     ASSERT_EQ(w.fake.helpShown.size(), 2u);
-    EXPECT_EQ(w.fake.helpShown[0].first, f.helpFilePath);
+    EXPECT_EQ(w.fake.helpShown[0].first, f.model().helpFilePath());
     EXPECT_EQ(w.fake.helpShown[0].second, 110);
     EXPECT_EQ(w.fake.helpShown[1].second, 160);
     // Every control without a page of its own opens the window's page.
-    EXPECT_EQ(f.Panel3d3->property("helpContext").toInt(), 100);
+    EXPECT_EQ(ui(f).Panel3d3->property("helpContext").toInt(), 100);
 }

@@ -1,10 +1,11 @@
 // The print preview and the one-file PDF from the main window: the same pages
 // the run prints, a file that cannot be written, the entries during a run.
 
-#include "app/Form1.h"
-#include "app/Form1Texts.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
+#include "windows/Form1Texts.h"
 #include "platform/Ansi.h"
-#include "preview/PreviewWindow.h"
+#include "windows/PreviewWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -130,13 +131,13 @@ TEST_F(PreviewTest, ThePreviewShowsThePagesTheRunPrintsAndPrintsThemOnRequest)
     };
     for (const Case& c : cases) {
         load(130);
-        form->Option1[c.format]->setChecked(true);
+        ui(*form).Option1[c.format]->setChecked(true);
         form->Option1_Click(c.format);
-        form->Text1->setText(QString::fromLatin1(c.start));
-        form->Text2->setText(QString::fromLatin1(c.end));
-        form->Check1->setChecked(c.rules);
-        form->kankakuset->setChecked(c.narrow);
-        form->Qth->setChecked(c.format != FormatListB);
+        ui(*form).Text1->setText(QString::fromLatin1(c.start));
+        ui(*form).Text2->setText(QString::fromLatin1(c.end));
+        ui(*form).Check1->setChecked(c.rules);
+        ui(*form).kankakuset->setChecked(c.narrow);
+        ui(*form).Qth->setChecked(c.format != FormatListB);
 
         const auto pages = previewPages(true);
         EXPECT_EQ(fake.endProcessCalls, 1) << "印刷 behaves as 印刷開始: the family's run ends in the menu";
@@ -182,9 +183,9 @@ TEST_F(PreviewTest, ClosingThePreviewPrintsNothingAndKeepsTheProgram)
 TEST_F(PreviewTest, ElectronicLogPreviewShowsTheTextAndWritesNothing)
 {
     load(3);
-    form->Option1[FormatElog]->setChecked(true);
+    ui(*form).Option1[FormatElog]->setChecked(true);
     form->Option1_Click(FormatElog);
-    EXPECT_FALSE(form->pdf_save->isEnabled());
+    EXPECT_FALSE(ui(*form).pdf_save->isEnabled());
     QString text;
     fake.onModal = [&](QDialog& d) {
         auto* w = qobject_cast<PreviewWindow*>(&d);
@@ -205,7 +206,7 @@ TEST_F(PreviewTest, ElectronicLogPreviewShowsTheTextAndWritesNothing)
 TEST_F(PreviewTest, SavedPdfHoldsEveryPageOfTheRunInOneFile)
 {
     load(130);
-    form->Text1->setText(QStringLiteral("2"));
+    ui(*form).Text1->setText(QStringLiteral("2"));
     const QString path = folder.file(QStringLiteral("out/JA1XYZ-リストA40局.pdf"));
     QDir().mkpath(QFileInfo(path).path());
     fake.answers << path;
@@ -215,7 +216,7 @@ TEST_F(PreviewTest, SavedPdfHoldsEveryPageOfTheRunInOneFile)
     ASSERT_EQ(fake.messages.size(), 1u) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(fake.messages[0].text, Form1Texts::PdfSaved.arg(path).arg(3));
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).Command1->isEnabled());
 
     const QString info = tool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
@@ -247,29 +248,29 @@ TEST_F(PreviewTest, AFileThatCannotBeWrittenIsToldWithPathAndReasonAndLeavesNoth
     EXPECT_TRUE(said.contains(QStringLiteral("Not a directory")) || said.contains(QStringLiteral("ディレクトリ"))) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(form->Command1->isEnabled());
-    EXPECT_TRUE(form->pdf_save->isEnabled());
+    EXPECT_TRUE(ui(*form).Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).pdf_save->isEnabled());
 }
 
 TEST_F(PreviewTest, BothEntriesAreDisabledWhileARunGoesOn)
 {
     load(200);
-    EXPECT_TRUE(form->print_preview->isEnabled());
-    EXPECT_TRUE(form->pdf_save->isEnabled());
+    EXPECT_TRUE(ui(*form).print_preview->isEnabled());
+    EXPECT_TRUE(ui(*form).pdf_save->isEnabled());
     int looked = 0;
     fake.onDoEvents = [&] {
-        if (!form->Command1->isEnabled()) {
-            EXPECT_FALSE(form->print_preview->isEnabled());
-            EXPECT_FALSE(form->pdf_save->isEnabled());
+        if (!ui(*form).Command1->isEnabled()) {
+            EXPECT_FALSE(ui(*form).print_preview->isEnabled());
+            EXPECT_FALSE(ui(*form).pdf_save->isEnabled());
             ++looked;
         }
     };
     form->Command1_Click();
     EXPECT_GT(looked, 0);
-    EXPECT_TRUE(form->print_preview->isEnabled());
-    EXPECT_TRUE(form->pdf_save->isEnabled());
+    EXPECT_TRUE(ui(*form).print_preview->isEnabled());
+    EXPECT_TRUE(ui(*form).pdf_save->isEnabled());
     // The menu lists them after its five entries.
-    const QList<QAction*> entries = form->option_x->actions();
+    const QList<QAction*> entries = ui(*form).option_x->actions();
     ASSERT_EQ(entries.size(), 7);
     EXPECT_EQ(entries[5]->text(), QStringLiteral("印刷プレビュー"));
     EXPECT_EQ(entries[6]->text(), QStringLiteral("PDFファイルに保存..."));
@@ -278,8 +279,8 @@ TEST_F(PreviewTest, BothEntriesAreDisabledWhileARunGoesOn)
 TEST_F(PreviewTest, ARunThePrintWouldRefuseIsRefusedOnceWithoutAWindow)
 {
     load(50);
-    form->Qth->setChecked(true);
-    form->Rmk1->setChecked(true);
+    ui(*form).Qth->setChecked(true);
+    ui(*form).Rmk1->setChecked(true);
     form->print_preview_Click();
     EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::RemarksTooMany});
     EXPECT_TRUE(fake.modalShown.isEmpty());
@@ -287,7 +288,7 @@ TEST_F(PreviewTest, ARunThePrintWouldRefuseIsRefusedOnceWithoutAWindow)
 
     // A correction that is no number: the print's own message.
     fake.messages.clear();
-    form->Rmk1->setChecked(false);
+    ui(*form).Rmk1->setChecked(false);
     folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,abc"), QStringLiteral("#92,0")});
     form->print_preview_Click();
     ASSERT_EQ(fake.messages.size(), 1u);

@@ -1,9 +1,10 @@
 // A print run from the main window whose output cannot be written: the real
 // printer writing PDF files into a folder that refuses them.
 
-#include "app/Form1.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
 #include "platform/PdfDocumentPrinter.h"
-#include "platform/QtPrinter.h"
+#include "desktop/QtPrinter.h"
 #include "print/PrintTexts.h"
 #include "support/FakePlatform.h"
 #include "support/PdfPlatform.h"
@@ -157,7 +158,7 @@ TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
         const QString message = fake.messages[0].text;
         EXPECT_TRUE(message.startsWith(PrintTexts::PrintFailed.section(QLatin1Char('\n'), 0, 0))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
-        EXPECT_TRUE(form.Command1->isEnabled());
+        EXPECT_TRUE(ui(form).Command1->isEnabled());
         EXPECT_EQ(fake.endProcessCalls, 0);
         EXPECT_FALSE(fake.qt.documentOpen());
         // The message names the first page that did not arrive, so that
@@ -214,7 +215,7 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
             } else {
                 limit.emplace(1000);
             }
-            form.psition_set->trigger();
+            ui(form).psition_set->trigger();
             EXPECT_FALSE(fake.qt.documentOpen());
             ASSERT_EQ(fake.messages.size(), 1u) << "told by the test print, before anything else";
             EXPECT_TRUE(pdf.entryList(QDir::Files).isEmpty()) << "no half-written page stays";

@@ -1,5 +1,6 @@
-#include "app/Form1.h"
-#include "app/Form1Texts.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
+#include "windows/Form1Texts.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -57,14 +58,14 @@ protected:
 
     void choose(FormatCode format)
     {
-        form->Option1[format]->setChecked(true);
+        ui(*form).Option1[format]->setChecked(true);
         form->Option1_Click(format);
     }
 
     void pages(const QString& start, const QString& end)
     {
-        form->Text1->setText(start);
-        form->Text2->setText(end);
+        ui(*form).Text1->setText(start);
+        ui(*form).Text2->setText(end);
     }
 
     // Callsigns of the rows, by document.
@@ -106,11 +107,11 @@ TEST_F(PrintRunTest, TwoRemarksItemsAreRefusedBeforeAnythingHappens)
     load(contacts(3));
     for (FormatCode format : {Format40, FormatElog}) {
         choose(format);
-        form->Qth->setChecked(true);
-        form->Rmk1->setChecked(true);
+        ui(*form).Qth->setChecked(true);
+        ui(*form).Rmk1->setChecked(true);
         form->Command1_Click();
         EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::RemarksTooMany});
-        EXPECT_TRUE(form->Command1->isEnabled());
+        EXPECT_TRUE(ui(*form).Command1->isEnabled());
         EXPECT_EQ(fake.recorder.documentsBegun, 0);
         EXPECT_EQ(fake.endProcessCalls, 0);
         fake.messages.clear();
@@ -120,7 +121,7 @@ TEST_F(PrintRunTest, TwoRemarksItemsAreRefusedBeforeAnythingHappens)
 TEST_F(PrintRunTest, OneRemarksItemPrintsItInEveryRow)
 {
     load(contacts(2));
-    form->Rmk1->setChecked(true);
+    ui(*form).Rmk1->setChecked(true);
     form->Command1_Click();
     EXPECT_TRUE(fake.messages.empty());
     int remarks = 0;
@@ -146,7 +147,7 @@ TEST_F(PrintRunTest, FortyOneContactsMakeTwoDocuments)
     EXPECT_EQ(fake.endProcessCalls, 1);
     ASSERT_EQ(fake.started.size(), 1u);
     EXPECT_EQ(fake.started[0].arguments, QStringList{QStringLiteral("@") + envPath});
-    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).Command1->isEnabled());
 }
 
 TEST_F(PrintRunTest, PagesOfEightyAndOneHundredSixty)
@@ -202,7 +203,7 @@ TEST_F(PrintRunTest, PageRange)
         EXPECT_EQ(printed, c.firstPrinted ? callsigns(c.firstPrinted, c.lastPrinted) : QStringList())
             << c.start << "-" << c.end;
         EXPECT_EQ(fake.recorder.documentsEnded, c.documents) << c.start << "-" << c.end;
-        EXPECT_EQ(form->Panel3d3->text(), QString::fromLatin1(c.lastPage)) << c.start << "-" << c.end;
+        EXPECT_EQ(ui(*form).Panel3d3->text(), QString::fromLatin1(c.lastPage)) << c.start << "-" << c.end;
         EXPECT_EQ(fake.endProcessCalls, 1);
     }
 }
@@ -210,11 +211,11 @@ TEST_F(PrintRunTest, PageRange)
 TEST_F(PrintRunTest, BandFilterKeepsOnlyTheChosenBand)
 {
     load(contacts(6, {QStringLiteral("7"), QStringLiteral("14")}));
-    const int seven = form->Combo1->findText(QStringLiteral("7"));
+    const int seven = ui(*form).Combo1->findText(QStringLiteral("7"));
     ASSERT_GT(seven, 0);
-    form->Combo1->setCurrentIndex(seven);
+    ui(*form).Combo1->setCurrentIndex(seven);
     form->Combo1_Click();
-    ASSERT_EQ(form->bandFilter, QStringLiteral("7"));
+    ASSERT_EQ(form->runChoices().bandFilter, QStringLiteral("7"));
     form->Command1_Click();
     const auto docs = rowsByDocument();
     ASSERT_EQ(docs.size(), 1u);
@@ -233,9 +234,9 @@ TEST_F(PrintRunTest, CorrectionsAndPitchAreTakenWhenTheRunStarts)
     load(contacts(40));
     // Saved by the position dialog after start-up.
     folder.writeLines(QStringLiteral("ZAROZUV.ENV"), envLines(QStringLiteral("1.5"), QStringLiteral("-0.5")));
-    form->kankakuset->setChecked(true);
+    ui(*form).kankakuset->setChecked(true);
     form->Command1_Click();
-    EXPECT_FLOAT_EQ(form->rowPitch, 5.1f);
+    EXPECT_FLOAT_EQ(form->rowPitch(), 5.1f);
     const Mark* last = text(QStringLiteral("Q0040"));
     ASSERT_NE(last, nullptr);
     EXPECT_NEAR(last->y, 243.4 + 1.5, 1e-4);
@@ -252,7 +253,7 @@ TEST_F(PrintRunTest, UnreadableCorrectionStopsBeforePrinting)
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("#91")));
     EXPECT_EQ(fake.messages[0].title, Form1Texts::TitleRavo);
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
-    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).Command1->isEnabled());
     EXPECT_EQ(fake.endProcessCalls, 0);
 }
 
@@ -274,7 +275,7 @@ TEST_F(PrintRunTest, MissingWorkFileIsReportedAndNeverRead)
         fake.endProcessCalls = 0;
         load(contacts(3));
         choose(format);
-        const QString work = form->workFilePath;
+        const QString work = form->model().workFilePath();
         ASSERT_TRUE(QFile::remove(work));
         form->Command1_Click();
         ASSERT_EQ(fake.messages.size(), 1u);
@@ -321,7 +322,7 @@ TEST_F(PrintRunTest, ElectronicLogPrintsNothing)
     choose(FormatElog);
     form->Command1_Click();
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
-    EXPECT_EQ(form->Panel3d3->text(), Form1Texts::Panel3d3);
+    EXPECT_EQ(ui(*form).Panel3d3->text(), Form1Texts::Panel3d3);
     EXPECT_EQ(fake.endProcessCalls, 1);
 }
 
@@ -330,8 +331,8 @@ TEST_F(PrintRunTest, StopEndsTheRunWithoutFurtherOutput)
     load(contacts(200));
     bool stopped = false;
     fake.onDoEvents = [&] {
-        EXPECT_FALSE(form->Command1->isEnabled());
-        EXPECT_FALSE(form->test_keisen->isEnabled()) << "no test print in the middle of a page";
+        EXPECT_FALSE(ui(*form).Command1->isEnabled());
+        EXPECT_FALSE(ui(*form).test_keisen->isEnabled()) << "no test print in the middle of a page";
         if (fake.recorder.documentsEnded == 1 && !stopped) {
             stopped = true;
             form->Command2_Click();
@@ -339,7 +340,7 @@ TEST_F(PrintRunTest, StopEndsTheRunWithoutFurtherOutput)
     };
     form->Command1_Click();
     EXPECT_TRUE(stopped);
-    EXPECT_TRUE(form->stopRequested);
+    EXPECT_TRUE(form->stopRequested());
     EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::StoppedOddly});
     EXPECT_EQ(fake.recorder.documentsBegun, 1);
     EXPECT_EQ(rowsByDocument().at(0), callsigns(1, 40));
@@ -349,10 +350,10 @@ TEST_F(PrintRunTest, StopEndsTheRunWithoutFurtherOutput)
 TEST_F(PrintRunTest, OptionsChangedDuringTheRunApplyFromTheNextRecord)
 {
     load(contacts(80));
-    form->Check1->setChecked(false);
+    ui(*form).Check1->setChecked(false);
     fake.onDoEvents = [&] {
         if (fake.recorder.documentsEnded == 1)
-            form->Rmk1->setChecked(true);
+            ui(*form).Rmk1->setChecked(true);
     };
     form->Command1_Click();
     int remarksOnPage[3] = {};
@@ -374,8 +375,8 @@ TEST_F(PrintRunTest, PrinterFailureIsReportedAndEarlierPagesStay)
     EXPECT_EQ(fake.recorder.documentsBegun, 2) << "nothing after the failure";
     EXPECT_FALSE(fake.recorder.failed());
     EXPECT_FALSE(fake.recorder.documentOpen());
-    EXPECT_TRUE(form->Command1->isEnabled());
-    EXPECT_TRUE(form->test_keisen->isEnabled());
+    EXPECT_TRUE(ui(*form).Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).test_keisen->isEnabled());
     EXPECT_EQ(fake.endProcessCalls, 0);
 
     fake.recorder.reset();
@@ -385,7 +386,7 @@ TEST_F(PrintRunTest, PrinterFailureIsReportedAndEarlierPagesStay)
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("1 ページ目")));
     EXPECT_EQ(fake.recorder.documentsBegun, 1);
-    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).Command1->isEnabled());
 }
 
 namespace {
@@ -419,7 +420,7 @@ TEST(PrintRunStop, StopInTheMiddleOfAPageEndsThatPageAndPrintsNothingAfter)
         const char* name;
         std::function<void(Form1&)> stop;
     } cases[] = {
-        {"中止", [](Form1& f) { f.Command2->click(); }},
+        {"中止", [](Form1& f) { ui(f).Command2->click(); }},
         {"the window's close box", [](Form1& f) { f.close(); }},
     };
     for (const Case& c : cases) {
@@ -484,7 +485,7 @@ TEST_F(PrintRunTest, EveryPageCarriesItsOwnNumberAndThePageCount)
         SCOPED_TRACE(testing::Message() << c.start << "-" << c.end);
         fake.recorder.reset();
         load(contacts(130)); // 40 + 40 + 40 + 10
-        ASSERT_EQ(form->pageCount, 4);
+        ASSERT_EQ(form->pageCount(), 4);
         pages(QString::fromLatin1(c.start), QString::fromLatin1(c.end));
         form->Command1_Click();
         ASSERT_EQ(fake.recorder.documentsEnded, int(c.pages.size()));
@@ -508,14 +509,14 @@ TEST_F(PrintRunTest, RowsAfterThePageTextsOfSixPointsAreAtTenPoints)
 {
     struct Case {
         FormatCode format;
-        QCheckBox* Form1::*item;
-    } cases[] = {{Format40, &Form1::Rmk1}, {Format80, &Form1::Rmk1}, {FormatListB, &Form1::Jcc}};
+        QCheckBox* Form1Controls::*item;
+    } cases[] = {{Format40, &Form1Controls::Rmk1}, {Format80, &Form1Controls::Rmk1}, {FormatListB, &Form1Controls::Jcc}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "format " << c.format);
         fake.recorder.reset();
         load(contacts(170));
         choose(c.format);
-        (form.get()->*c.item)->setChecked(true);
+        (ui(*form).*c.item)->setChecked(true);
         form->Command1_Click();
         ASSERT_GE(fake.recorder.documentsEnded, 2);
         for (int d = 1; d <= fake.recorder.documentsEnded; ++d) {
@@ -554,11 +555,11 @@ TEST_F(PrintRunTest, BandFilterIsExactAndTellsCaseApart)
         SCOPED_TRACE(c.band);
         fake.recorder.reset();
         load(contacts(6, bands));
-        const int index = form->Combo1->findText(QString::fromLatin1(c.band), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = ui(*form).Combo1->findText(QString::fromLatin1(c.band), Qt::MatchExactly | Qt::MatchCaseSensitive);
         ASSERT_GT(index, 0);
-        form->Combo1->setCurrentIndex(index);
+        ui(*form).Combo1->setCurrentIndex(index);
         form->Combo1_Click();
-        ASSERT_EQ(form->bandFilter, QString::fromLatin1(c.band));
+        ASSERT_EQ(form->runChoices().bandFilter, QString::fromLatin1(c.band));
         form->Command1_Click();
         QStringList printed;
         for (const QStringList& d : rowsByDocument())

@@ -1,5 +1,5 @@
-#include "app/Form1.h"
-#include "platform/QtPrinter.h"
+#include "windows/Form1.h"
+#include "desktop/QtPrinter.h"
 #include "support/FakePlatform.h"
 #include "support/PdfPlatform.h"
 #include "support/TempFolder.h"
@@ -166,7 +166,7 @@ TEST(QtPrinterEndToEnd, RunFromTheMainWindowWritesOnePdfPerPage)
 
     Form1 form(folder.path(), {QStringLiteral("@") + env});
     ASSERT_TRUE(form.Form1_Form_Load());
-    ASSERT_EQ(form.pageCount, 3);
+    ASSERT_EQ(form.pageCount(), 3);
     form.Command1_Click();
 
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();

@@ -1,7 +1,8 @@
 // The sheet as the print run uses it: drawn at the head of every printed page
 // when ruled lines are chosen, and the run's texts fall into its cells and fields.
 
-#include "app/Form1.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
 #include "platform/RecordingPrinter.h"
 #include "sheet/SheetLayout.h"
 #include "support/FakePlatform.h"
@@ -51,18 +52,18 @@ protected:
     // lastPage 0: as many pages as the contacts fill.
     void run(int format, bool narrow, int lastPage = 0)
     {
-        form->Option1[format]->setChecked(true);
+        ui(*form).Option1[format]->setChecked(true);
         form->Option1_Click(format);
-        form->kankakuset->setChecked(narrow);
+        ui(*form).kankakuset->setChecked(narrow);
         if (format == Format40)
-            form->Qth->setChecked(true);
+            ui(*form).Qth->setChecked(true);
         if (format == Format80)
-            form->Rmk1->setChecked(true);
+            ui(*form).Rmk1->setChecked(true);
         if (format == FormatListB)
-            form->Jcc->setChecked(true);
-        form->Text1->setText(QStringLiteral("1"));
+            ui(*form).Jcc->setChecked(true);
+        ui(*form).Text1->setText(QStringLiteral("1"));
         if (lastPage > 0)
-            form->Text2->setText(QString::number(lastPage));
+            ui(*form).Text2->setText(QString::number(lastPage));
         form->Command1_Click();
         ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text.toStdString();
     }
@@ -72,9 +73,9 @@ protected:
         RecordingPrinter r;
         SheetOptions o;
         o.format = format;
-        o.verticalCorrection = form->verticalCorrection;
-        o.horizontalCorrection = form->horizontalCorrection;
-        o.rowPitch = form->rowPitch;
+        o.verticalCorrection = form->model().verticalCorrection();
+        o.horizontalCorrection = form->model().horizontalCorrection();
+        o.rowPitch = form->rowPitch();
         DrawSheetPage(r, o);
         return r.marks;
     }
@@ -109,7 +110,7 @@ TEST_F(SheetInRun, EveryPrintedPageBeginsWithTheSheetWhenRuledLinesAreChosen)
     }
 
     fake.recorder.reset();
-    form->Check1->setChecked(false);
+    ui(*form).Check1->setChecked(false);
     run(Format40, true);
     EXPECT_EQ(fake.recorder.documentsBegun, 3);
     EXPECT_TRUE(fake.recorder.rules().empty());
@@ -136,8 +137,8 @@ TEST_F(SheetInRun, TextsOfTheRunLieInsideTheCellsAndFieldsOfTheSheet)
         run(c.format, c.narrow, 1);
         ASSERT_EQ(fake.recorder.documentsBegun, 1);
 
-        const double v = form->verticalCorrection;
-        const double h = form->horizontalCorrection;
+        const double v = form->model().verticalCorrection();
+        const double h = form->model().horizontalCorrection();
         std::vector<double> columns{h + 18, h + 192}; // the table's sides
         std::vector<double> rows;
         std::vector<Mark> fields; // header lines the run writes on

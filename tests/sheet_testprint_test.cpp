@@ -1,7 +1,8 @@
 // The ruled-line test print from the main window's Option menu.
 
-#include "app/Form1.h"
-#include "app/Form1Texts.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
+#include "windows/Form1Texts.h"
 #include "platform/RecordingPrinter.h"
 #include "sheet/SheetLayout.h"
 #include "support/FakePlatform.h"
@@ -49,7 +50,7 @@ protected:
 private:
     void watch()
     {
-        if (form && (form->Command1->isEnabled() || form->Command2->isEnabled()))
+        if (form && (ui(*form).Command1->isEnabled() || ui(*form).Command2->isEnabled()))
             ++marksWhileButtonsEnabled;
     }
 };
@@ -106,8 +107,8 @@ protected:
 
     void expectIdleButtons()
     {
-        EXPECT_TRUE(form->Command1->isEnabled());
-        EXPECT_TRUE(form->Command2->isEnabled());
+        EXPECT_TRUE(ui(*form).Command1->isEnabled());
+        EXPECT_TRUE(ui(*form).Command2->isEnabled());
     }
 
     TestPrintPlatform plat;
@@ -135,15 +136,15 @@ TEST_F(RuledLineTestPrint, PrintsOneEmptySheetOfTheSelectedFormatWithTheFileCorr
         plat.watcher.reset();
         plat.watcher.flushes = 0;
         plat.messages.clear();
-        form->Option1[c.format]->setChecked(true);
-        form->kankakuset->setChecked(c.narrow);
-        form->Check3d1->setChecked(c.certificationOff);
-        form->Check1->setChecked(c.ruledLines);
+        ui(*form).Option1[c.format]->setChecked(true);
+        ui(*form).kankakuset->setChecked(c.narrow);
+        ui(*form).Check3d1->setChecked(c.certificationOff);
+        ui(*form).Check1->setChecked(c.ruledLines);
 
         form->test_keisen_Click();
 
         EXPECT_TRUE(plat.messages.empty());
-        EXPECT_FALSE(form->programEnded);
+        EXPECT_FALSE(form->programEnded());
         EXPECT_EQ(plat.watcher.documentsBegun, 1);
         EXPECT_EQ(plat.watcher.documentsEnded, 1);
         EXPECT_FALSE(plat.watcher.documentOpen());
@@ -152,9 +153,9 @@ TEST_F(RuledLineTestPrint, PrintsOneEmptySheetOfTheSelectedFormatWithTheFileCorr
         EXPECT_EQ(plat.watcher.marksWhileButtonsEnabled, 0);
         EXPECT_GE(plat.watcher.flushes, 1) << "waits for the page before saying it is done";
         expectIdleButtons();
-        EXPECT_FLOAT_EQ(form->verticalCorrection, 1.5f);
-        EXPECT_FLOAT_EQ(form->horizontalCorrection, -0.3f);
-        EXPECT_FLOAT_EQ(form->rowPitch, c.narrow ? 5.1f : 5.25f);
+        EXPECT_FLOAT_EQ(form->model().verticalCorrection(), 1.5f);
+        EXPECT_FLOAT_EQ(form->model().horizontalCorrection(), -0.3f);
+        EXPECT_FLOAT_EQ(form->rowPitch(), c.narrow ? 5.1f : 5.25f);
         expectSamePage(plat.watcher.marks, sheetFor(c.format, c.certificationOff, 1.5f, -0.3f, c.narrow ? 5.1f : 5.25f));
     }
 }
@@ -162,33 +163,32 @@ TEST_F(RuledLineTestPrint, PrintsOneEmptySheetOfTheSelectedFormatWithTheFileCorr
 TEST_F(RuledLineTestPrint, EntriesMissingFromTheFileKeepTheCorrectionsInMemory)
 {
     folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#92,2")});
-    form->verticalCorrection = -1.25f;
-    form->horizontalCorrection = 4.0f;
+    form->model().setCorrections(-1.25f, 4.0f);
 
     form->test_keisen_Click();
 
-    EXPECT_FLOAT_EQ(form->verticalCorrection, -1.25f);
-    EXPECT_FLOAT_EQ(form->horizontalCorrection, 2.0f);
+    EXPECT_FLOAT_EQ(form->model().verticalCorrection(), -1.25f);
+    EXPECT_FLOAT_EQ(form->model().horizontalCorrection(), 2.0f);
     expectSamePage(plat.watcher.marks, sheetFor(Format40, false, -1.25f, 2.0f, 5.25f));
 }
 
 TEST_F(RuledLineTestPrint, MissingEnvironmentFileReturnsToTheMenuWithoutPrinting)
 {
     makeForm({QLatin1Char('@') + folder.file(QStringLiteral("NONE.ENV"))});
-    form->verticalCorrection = 0.5f;
+    form->model().setCorrections(0.5f, form->model().horizontalCorrection());
 
     form->test_keisen_Click();
 
     ASSERT_EQ(plat.messages.size(), 1u);
     EXPECT_EQ(plat.messages[0].text, QStringLiteral("環境ﾌｧｲﾙが見当たりません"));
     EXPECT_EQ(plat.messages[0].title, QStringLiteral("VIZER"));
-    EXPECT_TRUE(form->programEnded);
+    EXPECT_TRUE(form->programEnded());
     EXPECT_EQ(plat.endProcessCalls, 1);
     ASSERT_EQ(plat.started.size(), 1u);
     EXPECT_EQ(plat.started[0].program, folder.file(QStringLiteral("zarozuv.exe")));
     EXPECT_TRUE(plat.watcher.marks.empty());
     EXPECT_EQ(plat.watcher.documentsBegun, 0);
-    EXPECT_FLOAT_EQ(form->verticalCorrection, 0.5f);
+    EXPECT_FLOAT_EQ(form->model().verticalCorrection(), 0.5f);
     expectIdleButtons();
 }
 
@@ -198,8 +198,7 @@ TEST_F(RuledLineTestPrint, UnreadableCorrectionIsReportedAndNothingIsPrinted)
         SCOPED_TRACE(line);
         plat.messages.clear();
         folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#91,1"), QString::fromUtf8(line)});
-        form->verticalCorrection = 0.25f;
-        form->horizontalCorrection = 0.75f;
+        form->model().setCorrections(0.25f, 0.75f);
 
         form->test_keisen_Click();
 
@@ -208,11 +207,11 @@ TEST_F(RuledLineTestPrint, UnreadableCorrectionIsReportedAndNothingIsPrinted)
             << plat.messages[0].text.toStdString();
         EXPECT_TRUE(plat.messages[0].text.contains(QString::fromUtf8(line).left(4))) << "names the entry";
         EXPECT_EQ(plat.messages[0].title, QStringLiteral("VIZER"));
-        EXPECT_FALSE(form->programEnded);
+        EXPECT_FALSE(form->programEnded());
         EXPECT_TRUE(plat.watcher.marks.empty());
         EXPECT_EQ(plat.watcher.documentsBegun, 0);
-        EXPECT_FLOAT_EQ(form->verticalCorrection, 0.25f);
-        EXPECT_FLOAT_EQ(form->horizontalCorrection, 0.75f);
+        EXPECT_FLOAT_EQ(form->model().verticalCorrection(), 0.25f);
+        EXPECT_FLOAT_EQ(form->model().horizontalCorrection(), 0.75f);
         expectIdleButtons();
     }
 }
@@ -241,7 +240,7 @@ TEST_F(RuledLineTestPrint, PrinterFailureIsReportedTheDocumentEndedAndTheButtons
         EXPECT_TRUE(plat.messages[0].text.contains(QStringLiteral("テスト用の印刷エラー"))) << plat.messages[0].text.toStdString();
         EXPECT_EQ(plat.messages[0].title, QStringLiteral("VIZER"));
         EXPECT_FALSE(plat.watcher.documentOpen());
-        EXPECT_FALSE(form->programEnded);
+        EXPECT_FALSE(form->programEnded());
         expectIdleButtons();
 
         // The failure is not carried into the next print.

@@ -1,12 +1,13 @@
 // The main window started on its own: no family, a logger's log, the award
 // choice, printing, the electronic log, the settings, and leaving quietly.
 
-#include "app/Form1.h"
-#include "app/Form1Texts.h"
-#include "app/StandaloneSession.h"
-#include "app/UserSettings.h"
-#include "calibration/Form2.h"
-#include "elog/Form3.h"
+#include "windows/Form1.h"
+#include "support/Form1Controls.h"
+#include "windows/Form1Texts.h"
+#include "windows/StandaloneSession.h"
+#include "records/UserSettings.h"
+#include "windows/Form2.h"
+#include "windows/Form3.h"
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
@@ -43,7 +44,7 @@ protected:
         // The program folder holds nothing of the family's.
         form = std::make_unique<Form1>(dir.file(QStringLiteral("program")), QStringList());
         session = std::make_unique<StandaloneSession>(*form);
-        form->setStandalone(UserSettings::dataFolder(), session.get());
+        form->setStandalone(UserSettings::dataFolder());
         ASSERT_TRUE(form->Form1_Form_Load());
         session->attach();
     }
@@ -58,14 +59,14 @@ protected:
     QStringList bands() const
     {
         QStringList out;
-        for (int i = 0; i < form->Combo1->count(); ++i)
-            out << form->Combo1->itemText(i);
+        for (int i = 0; i < ui(*form).Combo1->count(); ++i)
+            out << ui(*form).Combo1->itemText(i);
         return out;
     }
 
     void chooseBand(const QString& band)
     {
-        form->Combo1->setCurrentIndex(form->Combo1->findText(band));
+        ui(*form).Combo1->setCurrentIndex(ui(*form).Combo1->findText(band));
         form->Combo1_Click();
     }
 
@@ -89,15 +90,15 @@ protected:
 TEST_F(StandaloneWindowTest, StartsEmptyWithoutTheFamilysFilesAndSaysHowToOpenALog)
 {
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("NON"));
-    EXPECT_FALSE(form->Frame3d3->isEnabled());
-    EXPECT_EQ(form->Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(ui(*form).Combo1->currentText(), QStringLiteral("NON"));
+    EXPECT_FALSE(ui(*form).Frame3d3->isEnabled());
+    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("0"));
     EXPECT_EQ(form->statusBar()->currentMessage(), Form1Texts::OpenALog);
     // The File menu comes before Option, with the award choice under the options.
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->menu(), session->fileMenu);
-    EXPECT_EQ(menus[1]->menu(), form->option_x);
+    EXPECT_EQ(menus[1]->menu(), ui(*form).option_x);
     EXPECT_EQ(session->fileMenu->title(), QStringLiteral("ファイル"));
     EXPECT_EQ(session->openAction->text(), QStringLiteral("開く..."));
     EXPECT_EQ(session->quitAction->text(), QStringLiteral("終了"));
@@ -121,13 +122,13 @@ TEST_F(StandaloneWindowTest, OpeningALogFillsTheBandBoxAndCaption)
 {
     fake.answers << kSample;
     session->openAction->trigger();
-    EXPECT_EQ(session->logPath(), kSample);
+    EXPECT_EQ(form->model().logPath(), kSample);
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("sample.adi - ")));
     EXPECT_EQ(bands().first(), QStringLiteral("ALL"));
     EXPECT_TRUE(bands().contains(QStringLiteral("7")));
     EXPECT_TRUE(bands().contains(QStringLiteral("430")));
-    EXPECT_EQ(form->Text2->text(), QStringLiteral("1")); // 40 contacts, 40 a page
-    EXPECT_EQ(form->pageCount, 1);
+    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("1")); // 40 contacts, 40 a page
+    EXPECT_EQ(form->pageCount(), 1);
     // The one odd thing in the sample: a JCC number that lost its zero.
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("0602")));
@@ -149,12 +150,12 @@ TEST_F(StandaloneWindowTest, ADroppedLogIsOpenedAndABrokenOneIsReported)
     EXPECT_TRUE(form->droppedLog(text).isEmpty());
 
     drop(kSample);
-    EXPECT_EQ(session->logPath(), kSample);
-    EXPECT_EQ(form->bandCounts[0], 40);
+    EXPECT_EQ(form->model().logPath(), kSample);
+    EXPECT_EQ(form->model().scan().bandCounts[0], 40);
 
     fake.messages.clear();
     drop(dir.write(QStringLiteral("broken.adi"), "<CALL:6>JA1ABC<QSO_DATE:8>20230101<BAND:3>40m<EOR><CALL:6>JA1ABD<EOR><CALL:99999>JA"));
-    EXPECT_EQ(form->bandCounts[0], 1);
+    EXPECT_EQ(form->model().scan().bandCounts[0], 1);
     ASSERT_EQ(fake.messages.size(), 1u) << "what was odd, in one message";
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("broken.adi")));
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("broken.adi - ")));
@@ -163,32 +164,32 @@ TEST_F(StandaloneWindowTest, ADroppedLogIsOpenedAndABrokenOneIsReported)
 TEST_F(StandaloneWindowTest, TheAwardAndThenABandSetTheBandBoxAndThePages)
 {
     ASSERT_TRUE(session->openLog(kSample));
-    EXPECT_EQ(form->bandCounts[0], 40);
+    EXPECT_EQ(form->model().scan().bandCounts[0], 40);
 
     session->awardBox->setCurrentIndex(1); // JCC
     emit session->awardBox->activated(1);
-    const int jcc = form->bandCounts[0];
+    const int jcc = form->model().scan().bandCounts[0];
     EXPECT_GT(jcc, 0);
     EXPECT_LT(jcc, 40);
     EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("JCC")));
 
     session->unconfirmedBox->click();
-    const int jccAll = form->bandCounts[0];
+    const int jccAll = form->model().scan().bandCounts[0];
     EXPECT_GT(jccAll, jcc);
 
     chooseBand(QStringLiteral("7"));
-    const int on7 = form->bandCounts[form->Combo1->currentIndex()];
-    EXPECT_EQ(form->Text2->text(), QStringLiteral("1"));
-    EXPECT_EQ(on7, session->list().listedCount(QStringLiteral("7")));
+    const int on7 = form->model().scan().bandCounts[ui(*form).Combo1->currentIndex()];
+    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(on7, form->model().list().listedCount(QStringLiteral("7")));
 
     // The band stays chosen when the award changes while it still has contacts.
     session->unconfirmedBox->click();
-    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(ui(*form).Combo1->currentText(), QStringLiteral("7"));
 
     // Printing lists the JCC contacts of 7 MHz, one a city, in the League's order.
     form->Command1_Click();
     const QStringList calls = printedCallsigns();
-    EXPECT_EQ(calls.size(), session->list().listedCount(QStringLiteral("7")));
+    EXPECT_EQ(calls.size(), form->model().list().listedCount(QStringLiteral("7")));
     QStringList numbers;
     for (const Mark& m : fake.recorder.texts())
         if (m.x < 30 && m.y > 44 && m.y < 250 && m.size == 10)
@@ -197,7 +198,7 @@ TEST_F(StandaloneWindowTest, TheAwardAndThenABandSetTheBandBoxAndThePages)
     sorted.sort();
     EXPECT_EQ(numbers, sorted);
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(form->Command1->isEnabled()) << "ready for the next list";
+    EXPECT_TRUE(ui(*form).Command1->isEnabled()) << "ready for the next list";
     EXPECT_TRUE(session->awardFrame->isEnabled());
 }
 
@@ -232,7 +233,7 @@ TEST_F(StandaloneWindowTest, ElectronicLogGoesToTheDataFolderAndTheWindowShowsIt
         if (auto* f3 = qobject_cast<Form3*>(&d))
             shown = f3->Label2->text();
     };
-    form->Option1[FormatElog]->setChecked(true);
+    ui(*form).Option1[FormatElog]->setChecked(true);
     form->Option1_Click(FormatElog);
     form->Command1_Click();
     const QString expected = dir.file(QStringLiteral("data/award-log-print/Log/JARL.txt"));
@@ -252,11 +253,11 @@ TEST_F(StandaloneWindowTest, PositionDialogAndTestPrintsWorkOnTheUsersOwnSetting
     EXPECT_EQ(fake.recorder.documentsEnded, 2);
 
     form->p_p_Click();
-    ASSERT_NE(form->form2, nullptr);
-    form->form2->d_Click();
-    form->form2->d_Click();
-    form->form2->r_Click();
-    form->form2->Command1_Click();
+    ASSERT_NE(form->form2(), nullptr);
+    form->form2()->d_Click();
+    form->form2()->d_Click();
+    form->form2()->r_Click();
+    form->form2()->Command1_Click();
     const QByteArray saved = dir.read(QStringLiteral("config/award-log-print/award.env"));
     EXPECT_TRUE(saved.contains("#91,0.2\r\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("#92,0.1\r\n")) << saved.toStdString();
@@ -276,7 +277,7 @@ TEST_F(StandaloneWindowTest, LeavingEndsQuietlyWithoutAMenuProgram)
     dir.write(QStringLiteral("program/zarozuv.exe"), "#!/bin/sh\n");
     ASSERT_TRUE(session->openLog(kSample));
     fake.messages.clear();
-    form->Command2->click(); // 中止
+    ui(*form).Command2->click(); // 中止
     EXPECT_EQ(fake.endProcessCalls, 1);
     EXPECT_TRUE(fake.started.empty());
     EXPECT_TRUE(fake.messages.empty());

@@ -1,6 +1,7 @@
-#include "app/RawCommandLine.h"
-#include "app/Form1.h"
-#include "app/Module11.h"
+#include "platform/RawCommandLine.h"
+#include "support/Form1Controls.h"
+#include "windows/Form1.h"
+#include "platform/Module11.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -41,12 +42,12 @@ TEST(Startup, ReadsSettingsAndShowsTheWindow)
     ASSERT_TRUE(form.Form1_Form_Load());
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ｱﾜｰﾄﾞログの印刷 (A4)  Ver4.6 a"));
-    EXPECT_EQ(form.envFilePath, folder.env());
-    EXPECT_EQ(form.ownCallsign, QStringLiteral("JA1XYZ"));
-    EXPECT_FLOAT_EQ(form.verticalCorrection, 1.5f);
-    EXPECT_FLOAT_EQ(form.horizontalCorrection, -0.5f);
-    EXPECT_EQ(form.workFilePath, QDir(folder.dir.path()).filePath(QStringLiteral("data/Work.Txt")));
-    EXPECT_EQ(form.helpFilePath, QDir(folder.dir.path()).filePath(QStringLiteral("dizuroR4.html")));
+    EXPECT_EQ(form.model().settingsPath(), folder.env());
+    EXPECT_EQ(form.model().applicantCallsign(), QStringLiteral("JA1XYZ"));
+    EXPECT_FLOAT_EQ(form.model().verticalCorrection(), 1.5f);
+    EXPECT_FLOAT_EQ(form.model().horizontalCorrection(), -0.5f);
+    EXPECT_EQ(form.model().workFilePath(), QDir(folder.dir.path()).filePath(QStringLiteral("data/Work.Txt")));
+    EXPECT_EQ(form.model().helpFilePath(), QDir(folder.dir.path()).filePath(QStringLiteral("dizuroR4.html")));
     EXPECT_EQ(fake.endProcessCalls, 0);
     EXPECT_EQ(form.centralWidget()->size(), QSize(534, 340));
 }
@@ -58,7 +59,7 @@ TEST(Startup, CommandLineFirstCharacterIsDroppedWhateverItIs)
         FakePlatform fake;
         Form1 form(folder.dir.path(), {lead + folder.env()});
         EXPECT_TRUE(form.Form1_Form_Load()) << lead.toStdString();
-        EXPECT_EQ(form.envFilePath, folder.env());
+        EXPECT_EQ(form.model().settingsPath(), folder.env());
     }
 }
 
@@ -72,7 +73,7 @@ TEST(Startup, ArgumentsAreJoinedBySingleBlanks)
     const int blank = path.lastIndexOf(QLatin1Char(' '));
     Form1 form(dir.path(), {QLatin1Char('@') + path.left(blank), path.mid(blank + 1)});
     form.Form1_Form_Load();
-    EXPECT_EQ(form.envFilePath, path);
+    EXPECT_EQ(form.model().settingsPath(), path);
 }
 
 // The Windows command line as the system keeps it: the menu program's text
@@ -105,7 +106,7 @@ TEST(Startup, RawCommandLineLosesOnlyTheProgramNameAndOneBlank)
     FakePlatform fake;
     Form1 form(folder.dir.path(), {CommandLineAfterProgramName(QStringLiteral("award-log-print.exe  ") + folder.env())});
     EXPECT_TRUE(form.Form1_Form_Load());
-    EXPECT_EQ(form.envFilePath, folder.env());
+    EXPECT_EQ(form.model().settingsPath(), folder.env());
 }
 
 TEST(Startup, TooShortCommandLineIsRefused)
@@ -130,7 +131,7 @@ TEST(Startup, TwoCharactersGiveAOneCharacterPath)
     FakePlatform fake;
     Form1 form(folder.dir.path(), {QStringLiteral("@Z")});
     EXPECT_FALSE(form.Form1_Form_Load()); // no file "Z" here
-    EXPECT_EQ(form.envFilePath, QStringLiteral("Z"));
+    EXPECT_EQ(form.model().settingsPath(), QStringLiteral("Z"));
 }
 
 TEST(Startup, MissingEnvironmentFileShowsTwoMessagesThenReturnsToTheMenu)
@@ -165,12 +166,12 @@ TEST(Startup, MissingWorkFileIsReportedAndTheWindowOpensEmpty)
     Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
     EXPECT_TRUE(form.Form1_Form_Load());
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, QDir::toNativeSeparators(form.workFilePath)
+    EXPECT_EQ(fake.messages[0].text, QDir::toNativeSeparators(form.model().workFilePath())
                                          + QStringLiteral(" ファイルが見つかりません\nエラー番号  01 です"));
     EXPECT_EQ(fake.messages[0].title, kApplicationTitle);
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_EQ(form.Text2->text(), QStringLiteral("0"));
-    EXPECT_FALSE(form.Frame3d3->isEnabled());
+    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ui(form).Frame3d3->isEnabled());
 }
 
 TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
@@ -184,7 +185,7 @@ TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
     EXPECT_TRUE(form.Form1_Form_Load());
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("2 行目"))) << fake.messages[0].text.toStdString();
-    EXPECT_EQ(form.bandCounts[0], 3);
+    EXPECT_EQ(form.model().scan().bandCounts[0], 3);
 }
 
 // Start-up reads what it can and opens the window; a print must not guess
@@ -207,8 +208,8 @@ TEST(Startup, CorrectionThatIsNoNumberOpensTheWindowWithZeroAndEveryPrintRefuses
         Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
         ASSERT_TRUE(form.Form1_Form_Load());
         EXPECT_TRUE(fake.messages.empty());
-        EXPECT_FLOAT_EQ(form.verticalCorrection, c.vertical);
-        EXPECT_FLOAT_EQ(form.horizontalCorrection, c.horizontal);
+        EXPECT_FLOAT_EQ(form.model().verticalCorrection(), c.vertical);
+        EXPECT_FLOAT_EQ(form.model().horizontalCorrection(), c.horizontal);
 
         const std::pair<const char*, std::function<void()>> prints[] = {
             {"print run", [&] { form.Command1_Click(); }},
@@ -222,7 +223,7 @@ TEST(Startup, CorrectionThatIsNoNumberOpensTheWindowWithZeroAndEveryPrintRefuses
             EXPECT_TRUE(fake.messages[0].text.contains(QString::fromLatin1(c.bad))) << name << ": " << fake.messages[0].text.toStdString();
             EXPECT_EQ(fake.recorder.documentsBegun, 0) << name;
             EXPECT_EQ(fake.endProcessCalls, 0) << name;
-            EXPECT_TRUE(form.Command1->isEnabled()) << name;
+            EXPECT_TRUE(ui(form).Command1->isEnabled()) << name;
         }
     }
 }
@@ -281,7 +282,7 @@ TEST(QueryUnload, IdleCloseReturnsToTheMenuWithoutAMessage)
     Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
     ASSERT_TRUE(form.Form1_Form_Load());
     form.show();
-    form.Command2->click();
+    ui(form).Command2->click();
     EXPECT_TRUE(fake.messages.empty());
     ASSERT_EQ(fake.started.size(), 1u);
     EXPECT_EQ(fake.started[0].arguments, QStringList{QLatin1Char('@') + folder.env()});
@@ -295,11 +296,11 @@ TEST(QueryUnload, CloseDuringARunWarnsOnceStopsAndReturns)
     Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
     ASSERT_TRUE(form.Form1_Form_Load());
     form.show();
-    form.Command1->setEnabled(false); // a run is going on
+    ui(form).Command1->setEnabled(false); // a run is going on
     form.close();
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("何かおかしなことになった  変な停止の仕方"));
-    EXPECT_TRUE(form.stopRequested);
+    EXPECT_TRUE(form.stopRequested());
     EXPECT_EQ(fake.started.size(), 1u);
     EXPECT_EQ(fake.endProcessCalls, 1);
 }

@@ -1,5 +1,5 @@
-#include "app/EnvFile.h"
-#include "app/UserSettings.h"
+#include "records/EnvFile.h"
+#include "records/UserSettings.h"
 #include "platform/Ansi.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/WorkFile.h"
+#include "records/WorkFile.h"
 #include "platform/Ansi.h"
 #include "support/TempFolder.h"
 

@@ -9,7 +9,7 @@ command -v x86_64-w64-mingw32-g++-posix >/dev/null || {
 }
 q=$(dirname "$(find /usr/include -path '*qt6/QtCore/qglobal.h' | head -1)")/..
 failed=0
-for f in app/*.cpp platform/*.cpp print/*.cpp sheet/*.cpp calibration/*.cpp elog/*.cpp logread/*.cpp award/*.cpp preview/*.cpp; do
+for f in app/*.cpp cli/*.cpp desktop/*.cpp model/*.cpp platform/*.cpp print/*.cpp records/*.cpp sheet/*.cpp calibration/*.cpp elog/*.cpp logread/*.cpp award/*.cpp windows/*.cpp; do
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -w -I. -I"$q" -I"$q/QtCore" -I"$q/QtGui" \
     -I"$q/QtWidgets" -I"$q/QtPrintSupport" -DAWARD_VERSION="\"check\"" "$f" || { echo "FAILED: $f"; failed=1; }
 done

@@ -4,11 +4,11 @@
 //   clipboard_exit_helper PROGRAM_FOLDER ARGUMENT...
 // Run by tests/clipboard_exit_test.cpp on a virtual X display.
 
-#include "app/Module11.h"
-#include "elog/Form3.h"
+#include "platform/Module11.h"
+#include "windows/Form3.h"
 #include "platform/Fonts.h"
-#include "platform/QtPlatform.h"
-#include "platform/QtPrinter.h"
+#include "desktop/QtPlatform.h"
+#include "desktop/QtPrinter.h"
 
 #include <QApplication>
 #include <QPushButton>

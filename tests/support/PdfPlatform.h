@@ -2,7 +2,7 @@
 // The test double with the real Qt printer behind it, always writing PDF files
 // into the program folder's PDF folder.
 
-#include "platform/QtPrinter.h"
+#include "desktop/QtPrinter.h"
 #include "support/FakePlatform.h"
 
 class PdfPlatform : public FakePlatform {

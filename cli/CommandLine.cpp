@@ -1,0 +1,210 @@
+#include "cli/CommandLine.h"
+
+#include "print/RunChoices.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
+
+namespace {
+
+bool isOption(const QString& a)
+{
+    return a.startsWith(QLatin1String("--")) || (a.size() >= 2 && a[0] == QLatin1Char('-') && a[1].isLetter());
+}
+
+bool looksLikeLog(const QString& a)
+{
+    static const QRegularExpression ext(QStringLiteral("\\.(adi|adif|adx)$"), QRegularExpression::CaseInsensitiveOption);
+    if (ext.match(a).hasMatch())
+        return true;
+    // The family's environment file named after its leading character wins.
+    return QFileInfo(a).isFile() && !QFileInfo(a.mid(1)).isFile();
+}
+
+} // namespace
+
+StartMode DetectStartMode(const QStringList& arguments, const QString& rawCommandLine)
+{
+    if (rawCommandLine.startsWith(QLatin1Char(' ')) || rawCommandLine.startsWith(QLatin1Char('\t')))
+        return StartMode::Family;
+    if (arguments.isEmpty())
+        return StartMode::Standalone;
+    for (const QString& a : arguments)
+        if (isOption(a))
+            return StartMode::Standalone;
+    // The family's path may hold blanks and come as several arguments; a
+    // single log file is not the family's call.
+    if (arguments.size() == 1 && looksLikeLog(arguments.first()))
+        return StartMode::Standalone;
+    return StartMode::Family;
+}
+
+const QStringList& RemarkItemNames()
+{
+    static const QStringList names{QStringLiteral("Band"), QStringLiteral("Mode"), QStringLiteral("Qra"),
+                                   QStringLiteral("Qth"),  QStringLiteral("Rmk1"), QStringLiteral("Rmk2"),
+                                   QStringLiteral("Jcc"),  QStringLiteral("GL"),   QStringLiteral("kousinbangou")};
+    return names;
+}
+
+namespace {
+// In the order of RemarkItemNames().
+std::array<bool*, 9> remarkFields(RemarkItems& r)
+{
+    return {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.kousinbangou};
+}
+} // namespace
+
+RemarkItems RemarkItemsNamed(const QString& name)
+{
+    RemarkItems r;
+    if (const int i = RemarkItemNames().indexOf(name); i >= 0)
+        *remarkFields(r)[size_t(i)] = true;
+    return r;
+}
+
+bool RemarkItemChecked(const RemarkItems& items, const QString& name)
+{
+    RemarkItems copy = items;
+    const int i = RemarkItemNames().indexOf(name);
+    return i >= 0 && *remarkFields(copy)[size_t(i)];
+}
+
+QString CommandLineUsage()
+{
+    return QStringLiteral(
+        "使い方: award-log-print [オプション] [ログファイル]\n"
+        "\n"
+        "アワード申請用のログシート (A4) を印刷し、PDF ファイルや電子ログ JARL.txt を作ります。\n"
+        "ログファイル: ADIF (.adi .adif .adx) または Work.Txt。\n"
+        "--pdf も --elog もなければ、これらを選んだ状態でウィンドウを開きます。\n"
+        "\n"
+        "  --award all|jcc|jcg|waja   交信の選択 (既定 all: 全交信)\n"
+        "  --unconfirmed              QSL未着の交信も含める (jcc, jcg, waja)\n"
+        "  --band B                   バンド (MHz, 例 7, 14, 430)\n"
+        "  --format 40|80|B           リストA 40局 (既定), リストA 80局, リストB\n"
+        "  --narrow                   罫線印刷の間隔を狭く\n"
+        "  --no-rules                 罫線を印刷しない\n"
+        "  --no-certification         証明欄を印刷しない\n"
+        "  --pages N-M                印刷するページ (例 2-5, 3, 3-)\n"
+        "  --remark ITEM              備考欄: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou\n"
+        "  --callsign CALL            申請者のコールサイン\n"
+        "  --pdf FILE                 全ページを一つの PDF ファイルに書いて終了\n"
+        "  --elog FILE                電子ログを FILE に書いて終了\n"
+        "  --help                     この説明\n"
+        "  --version                  版\n"
+        "\n"
+        "コールサインは --callsign、なければ設定ファイル (~/.config/award-log-print/award.env) の #90、\n"
+        "なければログの STATION_CALLSIGN (または OPERATOR) を使います。\n"
+        "終了コード: 0 成功, 1 失敗, 2 指定の誤り\n");
+}
+
+CommandLineParse ParseCommandLine(const QStringList& arguments)
+{
+    CommandLineParse result;
+    CommandLineOptions& o = result.options;
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption award(QStringLiteral("award"), QString(), QStringLiteral("A"));
+    const QCommandLineOption unconfirmed(QStringLiteral("unconfirmed"));
+    const QCommandLineOption band(QStringLiteral("band"), QString(), QStringLiteral("B"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"));
+    const QCommandLineOption narrow(QStringLiteral("narrow"));
+    const QCommandLineOption noRules(QStringLiteral("no-rules"));
+    const QCommandLineOption noCertification(QStringLiteral("no-certification"));
+    const QCommandLineOption pages(QStringLiteral("pages"), QString(), QStringLiteral("N-M"));
+    const QCommandLineOption remark(QStringLiteral("remark"), QString(), QStringLiteral("ITEM"));
+    const QCommandLineOption callsign(QStringLiteral("callsign"), QString(), QStringLiteral("CALL"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption elog(QStringLiteral("elog"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption version(QStringList{QStringLiteral("version"), QStringLiteral("v")});
+    parser.addOptions({award, unconfirmed, band, format, narrow, noRules, noCertification, pages, remark, callsign,
+                       pdf, elog, help, version});
+    parser.addPositionalArgument(QStringLiteral("log"), QString());
+
+    auto fail = [&](const QString& text) {
+        result.ok = false;
+        result.error = text;
+        return result;
+    };
+
+    // QCommandLineParser wants the program's name first.
+    if (!parser.parse(QStringList{QStringLiteral("award-log-print")} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return fail(QStringLiteral("知らないオプションです: %1").arg(unknown.first().size() == 1 ? QStringLiteral("-") + unknown.first() : QStringLiteral("--") + unknown.first()));
+        return fail(QStringLiteral("オプションの指定が正しくありません: %1").arg(parser.errorText()));
+    }
+    o.help = parser.isSet(help);
+    o.version = parser.isSet(version);
+    if (o.help || o.version) {
+        result.ok = true;
+        return result;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return fail(QStringLiteral("ログファイルは一つだけ指定できます: %1").arg(positional.join(QLatin1Char(' '))));
+    if (!positional.isEmpty())
+        o.logPath = positional.first();
+
+    if (parser.isSet(award)) {
+        o.award = parser.value(award).toLower();
+        if (!QStringList{QStringLiteral("all"), QStringLiteral("jcc"), QStringLiteral("jcg"), QStringLiteral("waja")}.contains(o.award))
+            return fail(QStringLiteral("--award には all, jcc, jcg, waja のどれかを指定してください: %1").arg(parser.value(award)));
+    }
+    o.unconfirmed = parser.isSet(unconfirmed);
+    o.band = parser.value(band).trimmed();
+    if (parser.isSet(band) && o.band.isEmpty())
+        return fail(QStringLiteral("--band にバンドを指定してください"));
+    if (parser.isSet(format)) {
+        const QString f = parser.value(format).trimmed().toUpper();
+        if (f == QLatin1String("40"))
+            o.format = Format40;
+        else if (f == QLatin1String("80"))
+            o.format = Format80;
+        else if (f == QLatin1String("B"))
+            o.format = FormatListB;
+        else
+            return fail(QStringLiteral("--format には 40, 80, B のどれかを指定してください: %1").arg(parser.value(format)));
+    }
+    o.narrow = parser.isSet(narrow);
+    o.rules = !parser.isSet(noRules);
+    o.certificationOff = parser.isSet(noCertification);
+    if (parser.isSet(pages)) {
+        static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,6})\\s*(?:(-)\\s*(\\d{1,6})?)?\\s*$"));
+        const QRegularExpressionMatch m = re.match(parser.value(pages));
+        if (!m.hasMatch())
+            return fail(QStringLiteral("--pages はページ番号で N-M のように指定してください: %1").arg(parser.value(pages)));
+        o.firstPage = m.captured(1).toInt();
+        o.lastPage = m.captured(2).isEmpty() ? o.firstPage : (m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
+        if (o.firstPage < 1 || (o.lastPage != 0 && o.lastPage < o.firstPage))
+            return fail(QStringLiteral("--pages のページ番号が正しくありません: %1").arg(parser.value(pages)));
+    }
+    if (parser.isSet(remark)) {
+        const QString r = parser.value(remark).trimmed();
+        for (const QString& name : RemarkItemNames())
+            if (name.compare(r, Qt::CaseInsensitive) == 0)
+                o.remark = name;
+        if (o.remark.isEmpty())
+            return fail(QStringLiteral("--remark には %1 のどれかを指定してください: %2")
+                            .arg(RemarkItemNames().join(QStringLiteral(", ")), r));
+    }
+    o.callsign = parser.value(callsign).trimmed();
+    if (parser.isSet(callsign) && o.callsign.isEmpty())
+        return fail(QStringLiteral("--callsign にコールサインを指定してください"));
+    o.pdfPath = parser.value(pdf);
+    o.elogPath = parser.value(elog);
+    if ((parser.isSet(pdf) && o.pdfPath.isEmpty()) || (parser.isSet(elog) && o.elogPath.isEmpty()))
+        return fail(QStringLiteral("--pdf と --elog にはファイル名を指定してください"));
+    if (!o.pdfPath.isEmpty() && !o.elogPath.isEmpty())
+        return fail(QStringLiteral("--pdf と --elog は一度に一つだけ指定できます"));
+    if (o.batch() && o.logPath.isEmpty())
+        return fail(QStringLiteral("--pdf と --elog にはログファイルを指定してください"));
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,200 @@
+#include "cli/CommandLineRun.h"
+
+#include "model/AppModel.h"
+#include "records/UserSettings.h"
+#include "elog/Module2.h"
+#include "logread/LogReader.h"
+#include "platform/ConsolePlatform.h"
+#include "platform/PdfDocumentPrinter.h"
+#include "platform/RecordingPrinter.h"
+#include "print/PrintRun.h"
+#include "print/PrintTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The command line as the print run's host: every choice fixed for the run.
+class CommandLineHost : public PrintRunHost {
+public:
+    RunChoices choices;
+    QString callsign;
+    QString commonMode;
+    int pageCount = 0;
+    float vertical = 0;
+    float horizontal = 0;
+    const AppModel* model = nullptr;
+    std::unique_ptr<Module2> elog;
+    bool elogFailed = false;
+    Module2::Finish elogResult = Module2::Finish::NothingWritten;
+
+    RunChoices runChoices() const override { return choices; }
+    QString applicantCallsign() const override { return callsign; }
+    QString sharedMode() const override { return commonMode; }
+    int pagesInRun() const override { return pageCount; }
+    bool beginRun(float& v, float& h) override
+    {
+        v = vertical;
+        h = horizontal;
+        return true;
+    }
+    std::unique_ptr<ContactSource> openContacts() override { return model->openContacts(choices.bandFilter); }
+    QString contactsName() const override { return model->contactsName(); }
+    bool stopAsked() const override { return false; }
+    void showPage(int) override {}
+    void setBusy(bool) override {}
+    bool elogWrite(const Record& record) override
+    {
+        if (elog->ElogWriteRecord(record))
+            return true;
+        platform().messageBox(elog->errorString());
+        elogFailed = true;
+        return false;
+    }
+    void elogFinish() override
+    {
+        elogResult = elog->ElogFinish();
+        if (elogResult == Module2::Finish::Failed && !elogFailed) {
+            platform().messageBox(elog->errorString());
+            elogFailed = true;
+        }
+    }
+    void runFinished() override {}
+};
+
+
+// Reads the log and settles every choice of the run; false when the command
+// must stop (the reason is on err).
+bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host, QTextStream& err)
+{
+    auto fail = [&](const QString& text) {
+        err << "award-log-print: " << text << Qt::endl;
+        return false;
+    };
+
+    LogReadResult read;
+    if (!model.openLog(o.logPath, read))
+        return fail(read.error);
+    const QString summary = read.summary();
+    if (!summary.isEmpty())
+        err << "award-log-print: " << native(o.logPath) << ": " << summary << Qt::endl;
+    const AwardList& list = model.list();
+    const std::optional<Award> award = ParseAward(o.award);
+    if (list.fixedOrder() && award && *award != Award::All)
+        err << "award-log-print: " << QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)") << Qt::endl;
+    model.chooseAward(award.value_or(Award::All), o.unconfirmed);
+    if (list.zerosRestored() > 0)
+        err << "award-log-print: " << QStringLiteral("JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored()) << Qt::endl;
+
+    const WorkFileScan& scan = model.scan();
+    host.model = &model;
+    RunChoices& c = host.choices;
+    const bool elog = !o.elogPath.isEmpty();
+    c.format = elog ? FormatElog : o.format;
+    c.rules = o.rules;
+    c.certificationOff = o.certificationOff;
+    c.narrowPitch = o.narrow;
+    c.bandFilter = o.band;
+    const int listed = o.band.isEmpty() ? scan.bandCounts[0] : list.listedCount(o.band);
+    if (listed == 0) {
+        const Award chosen = list.fixedOrder() ? Award::All : list.award();
+        QString text = o.band.isEmpty()
+            ? QStringLiteral("%1: 選んだ交信がありません (%2)").arg(native(o.logPath), AwardCaption(chosen))
+            : QStringLiteral("%1: バンド %2 に選んだ交信がありません (%3)").arg(native(o.logPath), o.band, AwardCaption(chosen));
+        // An award list that comes out empty most often means the log lacks the field it counts by.
+        if (chosen != Award::All)
+            text += QLatin1Char('\n') + AwardNeeds(chosen) + (o.unconfirmed ? QString() : QStringLiteral(" QSL未着の交信も含めるには --unconfirmed を付けてください。"));
+        return fail(text);
+    }
+    // The mode and band the page header shows are those all listed contacts share.
+    const bool oneBand = !scan.commonBand.isEmpty() && scan.commonBand != QLatin1String("NON");
+    if (c.bandFilter.isEmpty() && oneBand)
+        c.bandFilter = scan.commonBand;
+    host.commonMode = scan.commonMode == QLatin1String("NON") ? QString() : scan.commonMode;
+
+    if (!o.remark.isEmpty()) {
+        const RemarkItems offer = OfferedRemarks(c.format, !c.bandFilter.isEmpty(), !host.commonMode.isEmpty());
+        if (!RemarkItemChecked(offer, o.remark))
+            return fail(QStringLiteral("備考欄 %1 は%2では選べません").arg(o.remark, FormatName(c.format)));
+        c.remarks = RemarkItemsNamed(o.remark);
+    }
+
+    host.pageCount = PagesFor(listed, c.format);
+    if (!elog && o.firstPage > host.pageCount)
+        return fail(QStringLiteral("%1 ページ目はありません (全 %2 ページ)").arg(o.firstPage).arg(host.pageCount));
+    c.startPage = QString::number(o.firstPage);
+    c.endPage = QString::number(o.lastPage > 0 ? o.lastPage : host.pageCount);
+
+    // The user's own settings: corrections and callsign, when saved.
+    const AppModel::Corrections settings = model.readCorrections();
+    if (settings.status == AppModel::Corrections::Status::BadEntry)
+        return fail(PrintTexts::BadCorrection.arg(settings.badEntry) + QStringLiteral("\n") + native(model.settingsPath()));
+    host.vertical = model.verticalCorrection();
+    host.horizontal = model.horizontalCorrection();
+    model.setCallsignOption(o.callsign);
+    host.callsign = model.applicantCallsign();
+    if (host.callsign.isEmpty())
+        return fail(QStringLiteral("申請者のコールサインがわかりません。--callsign で指定するか、設定ファイル %1 に「#90,コールサイン」の行を書いてください "
+                                   "(ログに STATION_CALLSIGN か OPERATOR があればそれを使います)")
+                        .arg(native(model.settingsPath())));
+    return true;
+}
+
+} // namespace
+
+bool PrintCommandLinePages(const CommandLineOptions& o, PrinterObject& printer, QTextStream& err)
+{
+    AppModel model(AppModel::Start::CommandLine, QString(), QStringList());
+    CommandLineHost host;
+    if (!prepare(o, model, host, err))
+        return false;
+    ConsolePlatform console(printer, err);
+    PrintRun run(host, printer);
+    return run.exec() == PrintRun::Result::Done;
+}
+
+int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& err)
+{
+    AppModel model(AppModel::Start::CommandLine, QString(), QStringList());
+    CommandLineHost host;
+    if (!prepare(o, model, host, err))
+        return ExitFailed;
+    const bool elog = !o.elogPath.isEmpty();
+    const RunChoices& c = host.choices;
+    auto fail = [&](const QString& text) {
+        err << "award-log-print: " << text << Qt::endl;
+        return int(ExitFailed);
+    };
+
+    if (elog) {
+        host.elog = std::make_unique<Module2>(Module2::LogFile{o.elogPath}, host.callsign,
+                                              [&host] { return host.choices.remarks; });
+        RecordingPrinter unused; // the electronic log prints nothing
+        ConsolePlatform console(unused, err);
+        PrintRun run(host, unused);
+        const PrintRun::Result result = run.exec();
+        if (result != PrintRun::Result::Done || host.elogFailed || host.elogResult != Module2::Finish::Complete)
+            return ExitFailed;
+        out << QStringLiteral("%1: %2 件の交信を書きました").arg(native(o.elogPath)).arg(host.elog->elogLineCount()) << Qt::endl;
+        return ExitOk;
+    }
+
+    PdfDocumentPrinter pdf(o.pdfPath, model.pdfTitle(c.format));
+    ConsolePlatform console(pdf, err);
+    PrintRun run(host, pdf);
+    const PrintRun::Result result = run.exec();
+    if (result != PrintRun::Result::Done) {
+        pdf.discard();
+        return ExitFailed;
+    }
+    if (!pdf.finish())
+        return fail(pdf.errorString());
+    out << QStringLiteral("%1: %2 ページ").arg(native(o.pdfPath)).arg(pdf.pagesWritten()) << Qt::endl;
+    return ExitOk;
+}

@@ -1,0 +1,183 @@
+#include "model/AppModel.h"
+
+#include "logread/LogReader.h"
+#include "platform/Module11.h"
+#include "records/ContactSource.h"
+#include "records/UserSettings.h"
+#include "sheet/SheetFormat.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+AppModel::AppModel(Start start, const QString& programFolder, const QStringList& arguments)
+    : m_start(start)
+    , m_programFolder(programFolder)
+    , m_arguments(arguments)
+{
+}
+
+AppModel::~AppModel() = default;
+
+void AppModel::setStandalone(const QString& dataFolder)
+{
+    m_start = Start::Standalone;
+    m_dataFolder = dataFolder;
+}
+
+QString AppModel::helpFilePath() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("dizuroR4.html"));
+}
+
+QString AppModel::workFilePath() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("data/Work.Txt"));
+}
+
+QString AppModel::settingsPath() const
+{
+    if (family())
+        return commandLine().mid(1);
+    return m_settingsPath.isEmpty() ? UserSettings::path() : m_settingsPath;
+}
+
+bool AppModel::settingsNotYetMade() const
+{
+    return !family() && !FileExists(settingsPath());
+}
+
+QString AppModel::outputFolder() const
+{
+    if (family())
+        return m_programFolder;
+    return m_dataFolder.isEmpty() ? UserSettings::dataFolder() : m_dataFolder;
+}
+
+EnvReadResult AppModel::readStartupSettings()
+{
+    if (settingsNotYetMade())
+        return EnvReadResult{true, {}};
+    return ReadEnvStartup(settingsPath(), m_env);
+}
+
+AppModel::Corrections AppModel::readCorrections()
+{
+    Corrections c;
+    if (settingsNotYetMade())
+        return c;
+    const QString path = settingsPath();
+    // Taken whole or not at all: a refused print leaves the values as they were.
+    EnvValues env = m_env;
+    const EnvReadResult read = !FileExists(path) ? EnvReadResult{}
+                             : family()          ? ReadEnvCorrections(path, env)
+                                                 : ReadEnvStartup(path, env);
+    if (!read.opened) {
+        c.status = Corrections::Status::NoFile;
+    } else if (!read.badEntry.isEmpty()) {
+        c.status = Corrections::Status::BadEntry;
+        c.badEntry = read.badEntry;
+    } else {
+        m_env = env;
+    }
+    return c;
+}
+
+void AppModel::setCorrections(float vertical, float horizontal)
+{
+    m_env.verticalCorrection = vertical;
+    m_env.horizontalCorrection = horizontal;
+}
+
+QString AppModel::applicantCallsign() const
+{
+    // The family prints #90 exactly as the menu program's settings hold it.
+    if (family())
+        return m_env.ownCallsign;
+    for (const QString& call : {m_callsignOption, m_env.ownCallsign.trimmed(), m_logStation, m_logOperator, m_answeredCallsign})
+        if (!call.isEmpty())
+            return call;
+    return QString();
+}
+
+bool AppModel::callsignToAsk() const
+{
+    return m_start == Start::Standalone && !m_asked && applicantCallsign().isEmpty();
+}
+
+void AppModel::setAnsweredCallsign(const QString& callsign)
+{
+    m_asked = true;
+    m_answeredCallsign = callsign.trimmed();
+}
+
+void AppModel::setWorkFileScan(const WorkFileScan& scan)
+{
+    m_workFileScan = scan;
+}
+
+bool AppModel::openLog(const QString& path, LogReadResult& read)
+{
+    read = ReadLogFile(path);
+    if (!read.opened)
+        return false;
+    m_logPath = QFileInfo(path).absoluteFilePath();
+    m_logStation = read.stationCallsign.trimmed();
+    m_logOperator = read.operatorCallsign.trimmed();
+    // The contacts move into the list; the rest of `read` stays for the caller.
+    m_list.setLog(std::move(read.contacts), read.kind == LogKind::WorkFile);
+    read.contacts.clear();
+    m_list.choose(m_list.award(), m_list.includeUnconfirmed());
+    emit contactsChanged();
+    return true;
+}
+
+void AppModel::chooseAward(Award award, bool includeUnconfirmed)
+{
+    m_list.choose(award, includeUnconfirmed);
+    emit contactsChanged();
+}
+
+const WorkFileScan& AppModel::scan() const
+{
+    return family() ? m_workFileScan : m_list.scan();
+}
+
+int AppModel::listedCount(const QString& band) const
+{
+    const WorkFileScan& s = scan();
+    int n = 0;
+    for (int k = 0; k <= kBandSlots; ++k)
+        if (s.bandNames[size_t(k)] == band)
+            n = s.bandCounts[size_t(k)];
+    return n;
+}
+
+int AppModel::pageCount(const QString& band, int format) const
+{
+    return PagesFor(listedCount(band), format);
+}
+
+std::unique_ptr<ContactSource> AppModel::openContacts(const QString& bandFilter) const
+{
+    if (family())
+        return FileExists(workFilePath()) ? WorkFileSource::open(workFilePath()) : nullptr;
+    if (!logOpen())
+        return nullptr;
+    return m_list.listed(bandFilter);
+}
+
+QString AppModel::contactsName() const
+{
+    return QDir::toNativeSeparators(family() ? workFilePath() : m_logPath);
+}
+
+QString AppModel::pdfFileName(int format) const
+{
+    const QString call = applicantCallsign();
+    return (call.isEmpty() ? QString() : call + QLatin1Char('-')) + FormatName(format) + QStringLiteral(".pdf");
+}
+
+QString AppModel::pdfTitle(int format) const
+{
+    return QStringLiteral("%1 %2").arg(applicantCallsign(), FormatName(format)).trimmed();
+}

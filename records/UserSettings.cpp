@@ -1,0 +1,90 @@
+#include "records/UserSettings.h"
+
+#include "records/EnvFile.h"
+#include "platform/Ansi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace UserSettings {
+
+namespace {
+const QString kProgram = QStringLiteral("award-log-print");
+
+QString native(const QString& p)
+{
+    return QDir::toNativeSeparators(p);
+}
+} // namespace
+
+QString path()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(kProgram + QStringLiteral("/award.env"));
+}
+
+QString dataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(kProgram);
+}
+
+bool ensureFile(const QString& file, const QString& callsign, QString* error)
+{
+    if (QFileInfo::exists(file))
+        return true;
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("設定ファイルのフォルダを作れません:\n%1").arg(native(folder));
+        return false;
+    }
+    QSaveFile out(file);
+    const QByteArray text = "#90," + toAnsi(callsign) + "\r\n#91,0\r\n#92,0\r\n";
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        if (error)
+            *error = QStringLiteral("設定ファイルを作れません:\n%1\n%2").arg(native(file), out.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool saveCallsign(const QString& file, const QString& callsign, QString* error)
+{
+    if (!QFileInfo::exists(file))
+        return ensureFile(file, callsign, error);
+    const EnvRewriteResult r = RewriteEnvEntries(file, {{QStringLiteral("#90"), callsign}});
+    if (!r.ok && error)
+        *error = r.error;
+    return r.ok;
+}
+
+namespace {
+constexpr int kRecentLogs = 6;
+
+QSettings recentFile()
+{
+    return QSettings(QFileInfo(path()).dir().filePath(QStringLiteral("recent.ini")), QSettings::IniFormat);
+}
+} // namespace
+
+QStringList recentLogs()
+{
+    return recentFile().value(QStringLiteral("logs")).toStringList();
+}
+
+void rememberLog(const QString& log)
+{
+    const QString full = QFileInfo(log).absoluteFilePath();
+    QStringList logs = recentLogs();
+    logs.removeAll(full);
+    logs.prepend(full);
+    while (logs.size() > kRecentLogs)
+        logs.removeLast();
+    QSettings s = recentFile();
+    s.setValue(QStringLiteral("logs"), logs);
+}
+
+} // namespace UserSettings

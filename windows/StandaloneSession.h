@@ -1,0 +1,55 @@
+#pragma once
+// The program on its own, outside the family: the File menu (open a logger's
+// log, or a work file from anywhere) and the award choice, added to the main
+// window. What is open and chosen is the model's; this strip only asks for it
+// and tells the user what was found. It talks to the window through the
+// window's narrow standalone methods and signals.
+
+#include "award/Award.h"
+#include "print/RunChoices.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class AppModel;
+class Form1;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QMenu;
+
+class StandaloneSession : public QObject {
+    Q_OBJECT
+public:
+    explicit StandaloneSession(Form1& form);
+    ~StandaloneSession() override;
+
+    // Builds the window's additions; the window must be loaded.
+    void attach();
+
+    // Reads a log and shows it; false when it could not be read (the user has been told).
+    bool openLog(const QString& path);
+    void chooseAward(Award award, bool includeUnconfirmed);
+
+
+    // ---- controls ----
+    QMenu* fileMenu = nullptr;
+    QAction* openAction = nullptr;
+    QAction* quitAction = nullptr;
+    QGroupBox* awardFrame = nullptr;
+    QComboBox* awardBox = nullptr;
+    QCheckBox* unconfirmedBox = nullptr;
+
+private:
+    void askAndOpen();
+    void awardChanged();
+    void fillRecent();
+    void showCounts();
+    void setBusy(bool busy);
+
+    Form1& m_form;
+    AppModel& m_model;
+    QList<QAction*> m_recentActions;
+};
