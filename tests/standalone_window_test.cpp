@@ -23,7 +23,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -281,4 +283,38 @@ TEST_F(StandaloneWindowTest, LeavingEndsQuietlyWithoutAMenuProgram)
     EXPECT_EQ(fake.endProcessCalls, 1);
     EXPECT_TRUE(fake.started.empty());
     EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(StandaloneWindowTest, TheSavedPdfIsNamedAndTitledAfterTheLogOpenNow)
+{
+    // Each log names its own station; nothing is saved in the user's settings.
+    auto logOf = [this](const char* station) {
+        return dir.write(QStringLiteral("%1.adi").arg(QLatin1String(station)),
+                         QByteArray("<STATION_CALLSIGN:6>") + station + " <EOH>\n"
+                         "<CALL:6>JA7NOP <QSO_DATE:8>20220101 <TIME_ON:4>0102 <BAND:3>40m <MODE:2>CW <EOR>\n");
+    };
+    auto saveAs = [this](const QString& path) {
+        fake.suggestions.clear();
+        fake.answers << path;
+        form->pdf_save_Click();
+        EXPECT_EQ(fake.suggestions.size(), 1);
+        return fake.suggestions.value(0);
+    };
+    auto info = [](const QString& pdf, const char* tool) {
+        QProcess p;
+        p.start(QLatin1String(tool), QLatin1String(tool) == QLatin1String("pdfinfo") ? QStringList{pdf} : QStringList{pdf, QStringLiteral("-")});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+
+    ASSERT_TRUE(session->openLog(logOf("JA1AAA")));
+    const QString first = dir.file(QStringLiteral("first.pdf"));
+    EXPECT_TRUE(saveAs(first).endsWith(QStringLiteral("/JA1AAA-リストA40局.pdf")));
+
+    ASSERT_TRUE(session->openLog(logOf("JA2BBB")));
+    const QString second = dir.file(QStringLiteral("second.pdf"));
+    EXPECT_TRUE(saveAs(second).endsWith(QStringLiteral("/JA2BBB-リストA40局.pdf")));
+    EXPECT_TRUE(info(second, "pdfinfo").contains(QRegularExpression(QStringLiteral("Title:\\s+JA2BBB リストA40局\\n"))));
+    EXPECT_TRUE(info(second, "pdftotext").contains(QStringLiteral("JA2BBB")));
+    EXPECT_FALSE(info(second, "pdftotext").contains(QStringLiteral("JA1AAA")));
 }
