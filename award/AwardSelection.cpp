@@ -1,8 +1,11 @@
 #include "award/AwardSelection.h"
 
 #include "award/AwardReference.h"
+#include "award/AwardTexts.h"
+#include "award/ReferenceCheck.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QSet>
 #include <algorithm>
 #include <utility>
@@ -20,28 +23,32 @@ struct Candidate {
     qint64 when; // date and time as a number, -1 when they are not plain digits
 };
 
-// YYYYMMDD and HHMM / HHMMSS / nothing as one number ordered as madeBefore()
-// orders them, so that the usual contact costs no text comparison.
-qint64 whenOf(const Contact& c)
+// The Japan date and time as one number ordered as madeBefore() orders
+// contacts, so that the usual contact costs no text comparison; -1 when the
+// date is odd or the time is neither missing nor HHMM / HHMMSS.
+qint64 whenOf(const ContactTime& japan, const Contact& c)
 {
-    const QStringView date = QStringView(c.record[WorkField::Date]).trimmed();
-    const QStringView time = QStringView(c.timeOn).trimmed();
-    if (date.size() != 8 || (time.size() != 0 && time.size() != 4 && time.size() != 6))
+    if (!japan.date)
         return -1;
-    qint64 d = 0, t = 0;
-    for (QChar ch : date) {
-        if (!isAsciiDigit(ch))
-            return -1;
-        d = d * 10 + (ch.unicode() - u'0');
-    }
-    for (QChar ch : time) {
-        if (!isAsciiDigit(ch))
-            return -1;
-        t = t * 10 + (ch.unicode() - u'0');
-    }
-    if (time.size() == 4)
-        t *= 100;
-    return d * 10'000'000 + (time.isEmpty() ? 9'999'999 : t); // a missing time comes last
+    if (japan.time < 0 && !QStringView(c.timeOn).trimmed().isEmpty())
+        return -1;
+    return japan.date * qint64(10'000'000) + (japan.time < 0 ? 9'999'999 : japan.time); // a missing time comes last
+}
+
+QString isoDate(int date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(date / 10000, 4, 10, QLatin1Char('0'))
+        .arg(date / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(date % 100, 2, 10, QLatin1Char('0'));
+}
+
+ListNote noteFor(const ContactList& contacts, int index, int japanDate, const QString& logged, QString reason,
+                 bool counted)
+{
+    const Contact& c = contacts[size_t(index)];
+    return {index, c.record[WorkField::Callsign],
+            japanDate ? isoDate(japanDate) : c.record[WorkField::Date], logged.trimmed(), std::move(reason), counted};
 }
 
 // Compares texts, a missing one last: a contact without a date or time cannot
@@ -91,9 +98,11 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 }
 
 // The contacts that count for the award (on the band, when one is given),
-// with their references; each reference worked out once.
+// with their references; each reference worked out once. Contacts whose
+// number the list refuses, or whose STATE and CNTY disagree, go to `notes`.
 std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool includeUnconfirmed,
-                                  const QString& band, int* zerosRestored)
+                                  const QString& band, const ReferenceList& list, int* zerosRestored,
+                                  std::vector<ListNote>* notes)
 {
     std::vector<Candidate> out;
     out.reserve(contacts.size());
@@ -104,16 +113,38 @@ std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool
             continue;
         if (!c.confirmed && !includeUnconfirmed)
             continue;
-        bool zero = false;
-        const ReferenceKey ref = ContactReferenceKey(award, c, &zero);
-        if (!ref || !IsJapaneseStation(c))
+        if (!IsJapaneseStation(c))
             continue;
-        restored += zero;
-        out.push_back({ref, int(i), whenOf(c)});
+        const ContactTime japan = ContactTimeIn(c, kJapanOffsetMinutes);
+        const ListCheck check = CheckReference(award, c, list, japan.date);
+        if (check.verdict == ListVerdict::NoReference)
+            continue;
+        if (check.verdict != ListVerdict::Counts) {
+            if (notes)
+                notes->push_back(noteFor(contacts, int(i), japan.date, award == Award::Waja ? c.state : c.county,
+                                         check.verdict == ListVerdict::Deleted
+                                             ? AwardTexts::DeletedAfter(check.deletedDate)
+                                             : AwardTexts::NotOnList(),
+                                         false));
+            continue;
+        }
+        if (check.stateDisagrees && notes)
+            notes->push_back(noteFor(contacts, int(i), japan.date, c.state,
+                                     AwardTexts::StateDisagrees(ReferenceText(check.key),
+                                                                QStringLiteral("%1").arg(check.countyPrefecture, 2, 10,
+                                                                                         QLatin1Char('0'))),
+                                     true));
+        restored += check.zeroRestored;
+        out.push_back({check.key, int(i), whenOf(japan, c)});
     }
     if (zerosRestored)
         *zerosRestored = restored;
     return out;
+}
+
+const ReferenceList& listOf(const ReferenceList* references)
+{
+    return references ? *references : ReferenceList::Shared();
 }
 
 // The earliest candidate of each reference, in reference order. Sorts `cands`.
@@ -140,6 +171,22 @@ void noteCommon(QString& common, const QString& value)
         common.clear();
 }
 
+// The listed contacts whose date stays as logged although the choice asks
+// for another zone (no TIME_ON).
+void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, Selection& selection)
+{
+    if (!dates)
+        return;
+    for (const Pick& p : selection.picks) {
+        const Contact& c = contacts[size_t(p.index)];
+        bool kept = false;
+        PrintedDate(c, *dates, &kept);
+        if (kept)
+            selection.notes.push_back(noteFor(contacts, p.index, 0, c.record[WorkField::Date], AwardTexts::NoTimeOn(),
+                                              true));
+    }
+}
+
 } // namespace
 
 Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options)
@@ -149,26 +196,47 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         for (size_t i = 0; i < contacts.size(); ++i)
             if (options.band.isEmpty() || contacts[i].record[WorkField::Band] == options.band)
                 selection.picks.push_back({int(i), QString()});
+        noteDatesKept(contacts, options.dates, selection);
         return selection;
     }
-    std::vector<Candidate> cands =
-        candidates(contacts, options.award, options.includeUnconfirmed, options.band, &selection.zerosRestored);
+    std::vector<Candidate> cands = candidates(contacts, options.award, options.includeUnconfirmed, options.band,
+                                              listOf(options.references), &selection.zerosRestored,
+                                              &selection.notes);
     const std::vector<Candidate> earliest = earliestPerReference(contacts, cands);
     selection.picks.reserve(earliest.size());
     for (const Candidate& c : earliest)
         selection.picks.push_back({c.index, ReferenceText(c.ref)});
+    noteDatesKept(contacts, options.dates, selection);
     return selection;
 }
 
-Record ListedRecord(const ContactList& contacts, const Pick& pick)
+QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines)
 {
-    Record record = contacts[size_t(pick.index)].record;
+    if (notes.empty())
+        return QString();
+    QStringList lines{AwardTexts::NotesHeading(int(notes.size()))};
+    for (size_t i = 0; i < notes.size() && int(i) < maxLines; ++i) {
+        const ListNote& n = notes[i];
+        lines << QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason);
+    }
+    if (int(notes.size()) > maxLines)
+        lines << AwardTexts::MoreNotes(int(notes.size()) - maxLines);
+    return lines.join(QLatin1Char('\n'));
+}
+
+Record ListedRecord(const ContactList& contacts, const Pick& pick, std::optional<DateChoice> dates)
+{
+    const Contact& contact = contacts[size_t(pick.index)];
+    Record record = contact.record;
     if (!pick.reference.isNull())
         record[WorkField::Jcc] = pick.reference;
+    if (dates)
+        record[WorkField::Date] = PrintedDate(contact, *dates);
     return record;
 }
 
-WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed)
+WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed,
+                           const ReferenceList* references)
 {
     WorkFileScan scan;
     scan.opened = true;
@@ -217,7 +285,8 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
         return scan;
     }
 
-    std::vector<Candidate> cands = candidates(contacts, award, includeUnconfirmed, QString(), nullptr);
+    std::vector<Candidate> cands =
+        candidates(contacts, award, includeUnconfirmed, QString(), listOf(references), nullptr, nullptr);
 
     // On one band the selection lists one contact per reference worked there.
     std::vector<std::pair<int, ReferenceKey>> onBand;
