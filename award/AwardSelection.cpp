@@ -23,16 +23,19 @@ struct Candidate {
     qint64 when; // date and time as a number, -1 when they are not plain digits
 };
 
-// The Japan date and time as one number ordered as madeBefore() orders
+// The date and time in UTC as one number ordered as madeBefore() orders
 // contacts, so that the usual contact costs no text comparison; -1 when the
-// date is odd or the time is neither missing nor HHMM / HHMMSS.
-qint64 whenOf(const ContactTime& japan, const Contact& c)
+// date is odd or the time is neither missing nor HHMM / HHMMSS. UTC orders
+// timed contacts as Japan time does; a contact without a time, whose day
+// cannot be moved, comes after every timed one of the day it was logged on.
+qint64 whenOf(const Contact& c)
 {
-    if (!japan.date)
+    const ContactTime utc = ContactTimeIn(c, 0);
+    if (!utc.date)
         return -1;
-    if (japan.time < 0 && !QStringView(c.timeOn).trimmed().isEmpty())
+    if (utc.time < 0 && !QStringView(c.timeOn).trimmed().isEmpty())
         return -1;
-    return japan.date * qint64(10'000'000) + (japan.time < 0 ? 9'999'999 : japan.time); // a missing time comes last
+    return utc.date * qint64(10'000'000) + (utc.time < 0 ? 9'999'999 : utc.time); // a missing time comes last
 }
 
 QString isoDate(int date)
@@ -135,7 +138,7 @@ std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool
                                                                                          QLatin1Char('0'))),
                                      true));
         restored += check.zeroRestored;
-        out.push_back({check.key, int(i), whenOf(japan, c)});
+        out.push_back({check.key, int(i), whenOf(c)});
     }
     if (zerosRestored)
         *zerosRestored = restored;

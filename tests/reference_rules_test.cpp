@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Jcc, ReferenceRules, testing::Values(
     RuleCase{"3 digits get their zero back", Award::Jcc, {.county = u"602"}, "0602"},
     RuleCase{"a gun number is no JCC number", Award::Jcc, {.county = u"01001"}, nullptr},
     RuleCase{"letters are no number", Award::Jcc, {.county = u"TOKYO"}, nullptr},
-    RuleCase{"no time: the date as logged decides", Award::Jcc, {.county = u"1301", .date = "20010430", .time = ""}, "1301"}));
+    RuleCase{"no time: the date as logged decides", Award::Jcc, {.county = u"1301", .date = "20010430", .time = ""}, "1301",
+             u"TIME_ON がないので、日付は記録のままです"}));
 
 INSTANTIATE_TEST_SUITE_P(Jcg, ReferenceRules, testing::Values(
     RuleCase{"gun", Award::Jcg, {.county = u"01001"}, "01001"},
@@ -162,6 +163,8 @@ struct DateCase {
     const char* japanDate;
     bool keptAsLogged = false;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.what; }
 
 class DateChoices : public testing::TestWithParam<DateCase> {};
 
