@@ -21,6 +21,7 @@ struct Candidate {
     ReferenceKey ref;
     int index;
     qint64 when; // date and time as a number, -1 when they are not plain digits
+    bool counts;  // confirmed, or unconfirmed ones were asked for
 };
 
 // The date and time in UTC as one number ordered as madeBefore() orders
@@ -28,9 +29,8 @@ struct Candidate {
 // date is odd or the time is neither missing nor HHMM / HHMMSS. UTC orders
 // timed contacts as Japan time does; a contact without a time, whose day
 // cannot be moved, comes after every timed one of the day it was logged on.
-qint64 whenOf(const Contact& c)
+qint64 whenOf(const ContactTime& utc, const Contact& c)
 {
-    const ContactTime utc = ContactTimeIn(c, 0);
     if (!utc.date)
         return -1;
     if (utc.time < 0 && !QStringView(c.timeOn).trimmed().isEmpty())
@@ -105,7 +105,7 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 // number the list refuses, or whose STATE and CNTY disagree, go to `notes`.
 std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool includeUnconfirmed,
                                   const QString& band, const ReferenceList& list, int* zerosRestored,
-                                  std::vector<ListNote>* notes)
+                                  std::vector<ListNote>* notes, bool alsoWorked = false)
 {
     std::vector<Candidate> out;
     out.reserve(contacts.size());
@@ -114,31 +114,33 @@ std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool
         const Contact& c = contacts[i];
         if (!band.isEmpty() && c.record[WorkField::Band] != band)
             continue;
-        if (!c.confirmed && !includeUnconfirmed)
+        const bool counts = c.confirmed || includeUnconfirmed;
+        if (!counts && !alsoWorked)
             continue;
         if (!IsJapaneseStation(c))
             continue;
-        const ContactTime japan = ContactTimeIn(c, kJapanOffsetMinutes);
-        const ListCheck check = CheckReference(award, c, list, japan.date);
+        const ContactTime utc = ContactTimeIn(c, 0);
+        const int japanDate = ShiftedTime(utc, kJapanOffsetMinutes).date;
+        const ListCheck check = CheckReference(award, c, list, japanDate);
         if (check.verdict == ListVerdict::NoReference)
             continue;
         if (check.verdict != ListVerdict::Counts) {
-            if (notes)
-                notes->push_back(noteFor(contacts, int(i), japan.date, award == Award::Waja ? c.state : c.county,
+            if (notes && counts)
+                notes->push_back(noteFor(contacts, int(i), japanDate, award == Award::Waja ? c.state : c.county,
                                          check.verdict == ListVerdict::Deleted
                                              ? AwardTexts::DeletedAfter(check.deletedDate)
                                              : AwardTexts::NotOnList(),
                                          false));
             continue;
         }
-        if (check.stateDisagrees && notes)
-            notes->push_back(noteFor(contacts, int(i), japan.date, c.state,
+        if (check.stateDisagrees && notes && counts)
+            notes->push_back(noteFor(contacts, int(i), japanDate, c.state,
                                      AwardTexts::StateDisagrees(ReferenceText(check.key),
                                                                 QStringLiteral("%1").arg(check.countyPrefecture, 2, 10,
                                                                                          QLatin1Char('0'))),
                                      true));
-        restored += check.zeroRestored;
-        out.push_back({check.key, int(i), whenOf(c)});
+        restored += check.zeroRestored && counts;
+        out.push_back({check.key, int(i), whenOf(utc, c), counts});
     }
     if (zerosRestored)
         *zerosRestored = restored;
@@ -151,12 +153,18 @@ const ReferenceList& listOf(const ReferenceList* references)
 }
 
 // The earliest candidate of each reference, in reference order. Sorts `cands`.
-std::vector<Candidate> earliestPerReference(const ContactList& contacts, std::vector<Candidate>& cands)
+// Sorted already when `sorted`; only the candidates that count unless `all`.
+std::vector<Candidate> earliestPerReference(const ContactList& contacts, std::vector<Candidate>& cands,
+                                            bool sorted = false, bool all = false)
 {
-    std::sort(cands.begin(), cands.end(),
-              [](const Candidate& x, const Candidate& y) { return std::pair(x.ref, x.index) < std::pair(y.ref, y.index); });
+    if (!sorted)
+        std::sort(cands.begin(), cands.end(), [](const Candidate& x, const Candidate& y) {
+            return std::pair(x.ref, x.index) < std::pair(y.ref, y.index);
+        });
     std::vector<Candidate> out;
     for (const Candidate& c : cands) {
+        if (!c.counts && !all)
+            continue;
         if (out.empty() || out.back().ref != c.ref)
             out.push_back(c);
         else if (c.when >= 0 && out.back().when >= 0 ? c.when < out.back().when
@@ -182,6 +190,10 @@ void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>&
         return;
     for (const Pick& p : selection.picks) {
         const Contact& c = contacts[size_t(p.index)];
+        const QStringView time = QStringView(c.timeOn).trimmed();
+        if ((time.size() == 4 || time.size() == 6)
+            && std::all_of(time.begin(), time.end(), [](QChar ch) { return isAsciiDigit(ch); }))
+            continue; // the usual contact: nothing to report, no need to work the date out
         bool kept = false;
         PrintedDate(c, *dates, &kept);
         if (kept)
@@ -194,7 +206,14 @@ void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>&
 
 Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options)
 {
+    return SelectContacts(contacts, options, nullptr);
+}
+
+Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options, std::vector<Pick>* worked)
+{
     Selection selection;
+    if (worked)
+        worked->clear();
     if (options.award == Award::All) {
         for (size_t i = 0; i < contacts.size(); ++i)
             if (options.band.isEmpty() || contacts[i].record[WorkField::Band] == options.band)
@@ -204,11 +223,15 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
     }
     std::vector<Candidate> cands = candidates(contacts, options.award, options.includeUnconfirmed, options.band,
                                               listOf(options.references), &selection.zerosRestored,
-                                              &selection.notes);
+                                              &selection.notes, worked != nullptr);
     const std::vector<Candidate> earliest = earliestPerReference(contacts, cands);
     selection.picks.reserve(earliest.size());
     for (const Candidate& c : earliest)
         selection.picks.push_back({c.index, ReferenceText(c.ref)});
+    if (worked) {
+        for (const Candidate& c : earliestPerReference(contacts, cands, true, true))
+            worked->push_back({c.index, ReferenceText(c.ref)});
+    }
     noteDatesKept(contacts, options.dates, selection);
     return selection;
 }

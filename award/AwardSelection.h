@@ -56,6 +56,9 @@ QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines = 30);
 // missing time after any given, odd dates compared as text), listed by
 // reference compared as text, as the League's lists are ordered.
 Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options);
+// The same, and in *worked the earliest contact of each reference among all
+// contacts on the band, confirmed or not, from the one pass over the log.
+Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options, std::vector<Pick>* worked);
 
 // The record the list prints for a pick: the contact's record with slot 4 set
 // to the reference (for WAJA the prefecture number) when the award has one,

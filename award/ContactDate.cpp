@@ -62,7 +62,7 @@ ContactTime ContactTimeIn(const Contact& contact, int offsetMinutes)
     ContactTime out;
     const QStringView date = QStringView(contact.record[WorkField::Date]).trimmed();
     const int d = date.size() == 8 ? digits(date) : -1;
-    const int y = d / 10000, m = d / 100 % 100, day = d % 100;
+    const int m = d / 100 % 100, day = d % 100;
     if (d < 0 || m < 1 || m > 12 || day < 1 || day > 31)
         return out;
     const QStringView time = QStringView(contact.timeOn).trimmed();
@@ -72,10 +72,15 @@ ContactTime ContactTimeIn(const Contact& contact, int offsetMinutes)
     if (t >= 0 && (t / 10000 > 23 || t / 100 % 100 > 59 || t % 100 > 59))
         t = -1;
     out.date = d;
-    if (t < 0)
-        return out;
-    const int shift = offsetMinutes - contact.utcOffsetMinutes;
-    int minutes = t / 10000 * 60 + t / 100 % 100 + shift;
+    out.time = t;
+    return ShiftedTime(out, offsetMinutes - contact.utcOffsetMinutes);
+}
+
+ContactTime ShiftedTime(ContactTime at, int shift)
+{
+    if (at.time < 0 || !at.date || !shift)
+        return at;
+    int minutes = at.time / 10000 * 60 + at.time / 100 % 100 + shift;
     int days = 0;
     while (minutes < 0) {
         minutes += 24 * 60;
@@ -83,12 +88,22 @@ ContactTime ContactTimeIn(const Contact& contact, int offsetMinutes)
     }
     days += minutes / (24 * 60);
     minutes %= 24 * 60;
-    out.time = minutes / 60 * 10000 + minutes % 60 * 100 + t % 100;
+    at.time = minutes / 60 * 10000 + minutes % 60 * 100 + at.time % 100;
     if (days != 0) {
-        const QDate moved = QDate(y, m, day).addDays(days);
-        out.date = moved.isValid() ? moved.year() * 10000 + moved.month() * 100 + moved.day() : 0;
+        const int y = at.date / 10000, m = at.date / 100 % 100, d = at.date % 100;
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        const int inMonth = m == 2 && leap ? 29 : kDays[m - 1];
+        if (days == 1 && d < inMonth) { // the usual case: one day on, same month
+            ++at.date;
+        } else if (days == -1 && d > 1) {
+            --at.date;
+        } else {
+            const QDate moved = QDate(y, m, d).addDays(days);
+            at.date = moved.isValid() ? moved.year() * 10000 + moved.month() * 100 + moved.day() : 0;
+        }
     }
-    return out;
+    return at;
 }
 
 int PrintedOffsetMinutes(const Contact& contact, DateChoice choice)

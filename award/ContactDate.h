@@ -31,6 +31,8 @@ struct ContactTime {
 // The contact's date and time in the zone offsetMinutes east of UTC. Without
 // a time the date stays as logged: a day cannot be moved without the hour.
 ContactTime ContactTimeIn(const Contact& contact, int offsetMinutes);
+// A time moved by `minutes` (a date without a time stays as it is).
+ContactTime ShiftedTime(ContactTime at, int minutes);
 inline int JapanDate(const Contact& c) { return ContactTimeIn(c, kJapanOffsetMinutes).date; }
 inline int UtcDate(const Contact& c) { return ContactTimeIn(c, 0).date; }
 

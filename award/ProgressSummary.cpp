@@ -103,18 +103,15 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
 
     SelectionOptions options{award, includeUnconfirmed, band, &list};
     options.dates.reset();
-    Selection counted = SelectContacts(contacts, options);
+    std::vector<Pick> worked;
+    Selection counted = SelectContacts(contacts, options, &worked);
     s.notes = std::move(counted.notes);
-    Selection worked;
-    if (!includeUnconfirmed) {
-        options.includeUnconfirmed = true;
-        worked = SelectContacts(contacts, options);
-    }
     QHash<QString, int> countedBy, workedBy;
     countedBy.reserve(qsizetype(counted.picks.size()));
+    workedBy.reserve(qsizetype(worked.size()));
     for (const Pick& p : counted.picks)
         countedBy.insert(p.reference, p.index);
-    for (const Pick& p : worked.picks)
+    for (const Pick& p : worked)
         workedBy.insert(p.reference, p.index);
 
     const auto addRow = [&](const QString& number, const QString& name, int prefecture, int deletedDate) {
