@@ -38,20 +38,12 @@ qint64 whenOf(const ContactTime& utc, const Contact& c)
     return utc.date * qint64(10'000'000) + (utc.time < 0 ? 9'999'999 : utc.time); // a missing time comes last
 }
 
-QString isoDate(int date)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(date / 10000, 4, 10, QLatin1Char('0'))
-        .arg(date / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(date % 100, 2, 10, QLatin1Char('0'));
-}
-
 ListNote noteFor(const ContactList& contacts, int index, int japanDate, const QString& logged, QString reason,
                  bool counted)
 {
     const Contact& c = contacts[size_t(index)];
     return {index, c.record[WorkField::Callsign],
-            japanDate ? isoDate(japanDate) : c.record[WorkField::Date], logged.trimmed(), std::move(reason), counted};
+            japanDate ? IsoDate(japanDate) : c.record[WorkField::Date], logged.trimmed(), std::move(reason), counted};
 }
 
 // Compares texts, a missing one last: a contact without a date or time cannot

@@ -106,6 +106,14 @@ ContactTime ShiftedTime(ContactTime at, int shift)
     return at;
 }
 
+QString IsoDate(int date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(date / 10000, 4, 10, QLatin1Char('0'))
+        .arg(date / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(date % 100, 2, 10, QLatin1Char('0'));
+}
+
 int PrintedOffsetMinutes(const Contact& contact, DateChoice choice)
 {
     switch (choice) {

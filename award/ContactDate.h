@@ -36,6 +36,9 @@ ContactTime ShiftedTime(ContactTime at, int minutes);
 inline int JapanDate(const Contact& c) { return ContactTimeIn(c, kJapanOffsetMinutes).date; }
 inline int UtcDate(const Contact& c) { return ContactTimeIn(c, 0).date; }
 
+// YYYYMMDD as "YYYY-MM-DD".
+QString IsoDate(int date);
+
 // The zone the choice prints the contact in, minutes east of UTC.
 int PrintedOffsetMinutes(const Contact& contact, DateChoice choice);
 // Slot 12 as the choice prints it (YYYYMMDD). The logged text when the zone

@@ -11,14 +11,6 @@
 
 namespace {
 
-QString isoDate(int date)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(date / 10000, 4, 10, QLatin1Char('0'))
-        .arg(date / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(date % 100, 2, 10, QLatin1Char('0'));
-}
-
 bool belongsTo(Award award, ReferenceKind kind)
 {
     switch (award) {
@@ -40,7 +32,7 @@ void setContact(SummaryRow& row, const ContactList& contacts, int index)
     row.contactIndex = index;
     row.callsign = c.record[WorkField::Callsign];
     const int date = ContactTimeIn(c, PrintedOffsetMinutes(c, DateChoice::JapanForJapanese)).date;
-    row.date = date ? isoDate(date) : c.record[WorkField::Date];
+    row.date = date ? IsoDate(date) : c.record[WorkField::Date];
 }
 
 void setClasses(ProgressSummary& s)
@@ -185,7 +177,7 @@ QString SummaryText(const ProgressSummary& s)
         if (r.state == ReferenceState::Worked)
             line += QStringLiteral("  %1 %2").arg(r.callsign, r.date);
         if (r.deletedDate)
-            line += QStringLiteral("  ") + ProgressSummaryTexts::Deleted(isoDate(r.deletedDate));
+            line += QStringLiteral("  ") + ProgressSummaryTexts::Deleted(IsoDate(r.deletedDate));
         lines << line;
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -196,7 +188,7 @@ bool WriteSummaryCsv(const ProgressSummary& s, const QString& path, QString* err
     QString text = ProgressSummaryTexts::CsvHeader() + QLatin1String("\r\n");
     for (const SummaryRow& r : s.rows) {
         const QStringList fields{r.number, r.name, r.prefecture, ReferenceStateCaption(r.state), r.callsign, r.date,
-                                 r.deletedDate ? isoDate(r.deletedDate) : QString()};
+                                 r.deletedDate ? IsoDate(r.deletedDate) : QString()};
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i)
                 text += QLatin1Char(',');

@@ -16,16 +16,6 @@ namespace {
 constexpr std::array<ReferenceState, kReferenceStateCount> kStates{ReferenceState::Confirmed, ReferenceState::Worked,
                                                                    ReferenceState::NotWorked};
 
-QString isoDate(int date)
-{
-    if (!date)
-        return QString();
-    return QStringLiteral("%1-%2-%3")
-        .arg(date / 10000, 4, 10, QLatin1Char('0'))
-        .arg(date / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(date % 100, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 SummaryTableModel::SummaryTableModel(QObject* parent)
@@ -86,7 +76,7 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const
     case Date:
         return r.date;
     case Deleted:
-        return isoDate(r.deletedDate);
+        return r.deletedDate ? IsoDate(r.deletedDate) : QString();
     default:
         return {};
     }
