@@ -15,7 +15,9 @@ inline QString Totals(int confirmed, int worked, int notWorked, int total)
 }
 inline QString JccClass(int reached, int next, int confirmed)
 {
-    const QString got = reached ? QStringLiteral("JCC-%1 達成").arg(reached) : QStringLiteral("JCC-100 未達成");
+    if (!reached)
+        return QStringLiteral("JCC-100 まであと %1").arg(next - confirmed);
+    const QString got = QStringLiteral("JCC-%1 達成").arg(reached);
     if (!next)
         return QStringLiteral("%1 (最上位のクラス)").arg(got);
     return QStringLiteral("%1、次の JCC-%2 まであと %3").arg(got).arg(next).arg(next - confirmed);

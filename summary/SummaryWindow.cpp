@@ -162,6 +162,7 @@ SummaryWindow::SummaryWindow(QWidget* parent)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
 
     csvButton = new QPushButton(SummaryTexts::ExportCsv(), this);

@@ -142,7 +142,7 @@ TEST(ProgressSummary, ClassReachedAndNext)
         int next;
         const char16_t* line;
     } cases[] = {
-        {Award::Jcc, 99, 0, 100, u"JCC-100 未達成、次の JCC-100 まであと 1"},
+        {Award::Jcc, 99, 0, 100, u"JCC-100 まであと 1"},
         {Award::Jcc, 100, 100, 150, u"JCC-100 達成、次の JCC-150 まであと 50"},
         {Award::Jcc, 149, 100, 150, u"JCC-100 達成、次の JCC-150 まであと 1"},
         {Award::Jcc, 150, 150, 200, u"JCC-150 達成、次の JCC-200 まであと 50"},
@@ -172,7 +172,7 @@ TEST(ProgressSummary, TextListsTotalsAndWhatIsMissing)
     EXPECT_EQ(lines[0], QStringLiteral("JCC 集計 (バンド: すべて、QSL の届いた交信だけ数える)"));
     EXPECT_EQ(lines[1], QStringLiteral("リスト: 内蔵の連盟リスト、2024-01-01 現在"));
     EXPECT_EQ(lines[2], QStringLiteral("確認済 2 / 交信済 1 / 未交信 813 (全 816)"));
-    EXPECT_EQ(lines[3], QStringLiteral("JCC-100 未達成、次の JCC-100 まであと 98"));
+    EXPECT_EQ(lines[3], QStringLiteral("JCC-100 まであと 98"));
     EXPECT_EQ(lines[4], QStringLiteral("未確認の番号 (814):"));
     EXPECT_EQ(lines.size(), 5 + 814);
     EXPECT_TRUE(lines.contains(QStringLiteral("  1003  立川  東京都  交信済  JA1BBB 2023-01-02")));
@@ -217,7 +217,7 @@ TEST(SummaryWindow, FiltersSortsAndShowsTotals)
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("集計 - JCC"));
     EXPECT_EQ(w.totalsLabel->text(), QStringLiteral("確認済 2 / 交信済 1 / 未交信 813 (全 816)"));
-    EXPECT_EQ(w.classLabel->text(), QStringLiteral("JCC-100 未達成、次の JCC-100 まであと 98"));
+    EXPECT_EQ(w.classLabel->text(), QStringLiteral("JCC-100 まであと 98"));
     EXPECT_TRUE(w.listLabel->text().contains(QStringLiteral("2024-01-01")));
 
     QAbstractItemModel* shown = w.table->model();
