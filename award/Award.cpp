@@ -47,11 +47,11 @@ QString AwardNeeds(Award award)
     const QString confirmed = QStringLiteral("QSL の届いた (QSL_RCVD、LOTW_QSL_RCVD、EQSL_QSL_RCVD のどれかが Y か V の) 日本の局との交信で、");
     switch (award) {
     case Award::Jcc:
-        return confirmed + QStringLiteral("CNTY に JCC 番号 (市は 4 桁、区は 6 桁) のあるものを数えます。");
+        return confirmed + QStringLiteral("CNTY に JCC 番号 (市は 4 桁、区は 6 桁) のあるもののうち、連盟のリストで交信日 (日本時間) に有効なものを数えます。");
     case Award::Jcg:
-        return confirmed + QStringLiteral("CNTY に JCG 番号 (郡は 5 桁) のあるものを数えます。");
+        return confirmed + QStringLiteral("CNTY に JCG 番号 (郡は 5 桁) のあるもののうち、連盟のリストで交信日 (日本時間) に有効なものを数えます。");
     case Award::Waja:
-        return confirmed + QStringLiteral("STATE に都道府県番号 (01〜47) のあるものを数えます。");
+        return confirmed + QStringLiteral("STATE に都道府県番号 (01〜47) のあるもの、STATE がなければ CNTY の JCC・JCG 番号の都道府県で数えます。");
     case Award::All:
         break;
     }

@@ -6,9 +6,10 @@ namespace {
 // again while a run reads this one leaves the run its contacts.
 class ListSource : public ContactSource {
 public:
-    ListSource(std::shared_ptr<const ContactList> contacts, Selection selection)
+    ListSource(std::shared_ptr<const ContactList> contacts, Selection selection, std::optional<DateChoice> dates)
         : m_contacts(std::move(contacts))
         , m_selection(std::move(selection))
+        , m_dates(dates)
     {
     }
 
@@ -16,7 +17,7 @@ public:
     {
         if (m_next >= m_selection.picks.size())
             return false;
-        record = ListedRecord(*m_contacts, m_selection.picks[m_next++]);
+        record = ListedRecord(*m_contacts, m_selection.picks[m_next++], m_dates);
         record[0].clear();
         return true;
     }
@@ -24,6 +25,7 @@ public:
 private:
     std::shared_ptr<const ContactList> m_contacts;
     Selection m_selection;
+    std::optional<DateChoice> m_dates;
     size_t m_next = 0;
 };
 
@@ -49,25 +51,50 @@ void AwardList::choose(Award award, bool includeUnconfirmed)
     update();
 }
 
+void AwardList::setDateChoice(DateChoice dates)
+{
+    m_dates = dates;
+    update();
+}
+
+void AwardList::setReferences(const ReferenceList* references)
+{
+    m_references = references;
+    update();
+}
+
 SelectionOptions AwardList::options(const QString& band) const
 {
     SelectionOptions o;
     o.award = m_fixedOrder ? Award::All : m_award;
     o.includeUnconfirmed = m_unconfirmed;
     o.band = band == QLatin1String("ALL") ? QString() : band;
+    o.references = m_references;
+    if (m_fixedOrder)
+        o.dates.reset();
+    else
+        o.dates = m_dates;
     return o;
 }
 
 void AwardList::update()
 {
     const SelectionOptions all = options(QString());
-    m_scan = ScanSelection(*m_contacts, all.award, all.includeUnconfirmed);
-    m_zerosRestored = all.award == Award::Jcc ? SelectContacts(*m_contacts, all).zerosRestored : 0;
+    m_scan = ScanSelection(*m_contacts, all.award, all.includeUnconfirmed, all.references);
+    if (all.award == Award::All && !all.dates) {
+        m_zerosRestored = 0;
+        m_notes.clear();
+        return;
+    }
+    Selection s = SelectContacts(*m_contacts, all);
+    m_zerosRestored = all.award == Award::Jcc ? s.zerosRestored : 0;
+    m_notes = std::move(s.notes);
 }
 
 std::unique_ptr<ContactSource> AwardList::listed(const QString& band) const
 {
-    return std::make_unique<ListSource>(m_contacts, SelectContacts(*m_contacts, options(band)));
+    const SelectionOptions o = options(band);
+    return std::make_unique<ListSource>(m_contacts, SelectContacts(*m_contacts, o), o.dates);
 }
 
 int AwardList::listedCount(const QString& band) const

@@ -22,6 +22,15 @@ public:
     Award award() const { return m_award; }
     bool includeUnconfirmed() const { return m_unconfirmed; }
 
+    // The date the listed records carry (the work file's stay as written).
+    void setDateChoice(DateChoice dates);
+    DateChoice dateChoice() const { return m_dates; }
+    // The League's lists the selection checks against; null: ReferenceList::Shared().
+    void setReferences(const ReferenceList* references);
+    const ReferenceList* references() const { return m_references; }
+    // The contacts to tell the user about, over every band (ListNotesMessage()).
+    const std::vector<ListNote>& notes() const { return m_notes; }
+
     // Bands, counts of the contacts listed on each, common band and mode.
     const WorkFileScan& scan() const { return m_scan; }
     // Leading zeros given back to JCC numbers in the listing of every band.
@@ -41,6 +50,9 @@ private:
     bool m_fixedOrder = false;
     Award m_award = Award::All;
     bool m_unconfirmed = false;
+    DateChoice m_dates = DateChoice::JapanForJapanese;
+    const ReferenceList* m_references = nullptr;
+    std::vector<ListNote> m_notes;
     WorkFileScan m_scan;
     int m_zerosRestored = 0;
 };

@@ -1,8 +1,11 @@
 #include "award/AwardSelection.h"
 
 #include "award/AwardReference.h"
+#include "award/AwardTexts.h"
+#include "award/ReferenceCheck.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QSet>
 #include <algorithm>
 #include <utility>
@@ -18,30 +21,29 @@ struct Candidate {
     ReferenceKey ref;
     int index;
     qint64 when; // date and time as a number, -1 when they are not plain digits
+    bool counts;  // confirmed, or unconfirmed ones were asked for
 };
 
-// YYYYMMDD and HHMM / HHMMSS / nothing as one number ordered as madeBefore()
-// orders them, so that the usual contact costs no text comparison.
-qint64 whenOf(const Contact& c)
+// The date and time in UTC as one number ordered as madeBefore() orders
+// contacts, so that the usual contact costs no text comparison; -1 when the
+// date is odd or the time is neither missing nor HHMM / HHMMSS. UTC orders
+// timed contacts as Japan time does; a contact without a time, whose day
+// cannot be moved, comes after every timed one of the day it was logged on.
+qint64 whenOf(const ContactTime& utc, const Contact& c)
 {
-    const QStringView date = QStringView(c.record[WorkField::Date]).trimmed();
-    const QStringView time = QStringView(c.timeOn).trimmed();
-    if (date.size() != 8 || (time.size() != 0 && time.size() != 4 && time.size() != 6))
+    if (!utc.date)
         return -1;
-    qint64 d = 0, t = 0;
-    for (QChar ch : date) {
-        if (!isAsciiDigit(ch))
-            return -1;
-        d = d * 10 + (ch.unicode() - u'0');
-    }
-    for (QChar ch : time) {
-        if (!isAsciiDigit(ch))
-            return -1;
-        t = t * 10 + (ch.unicode() - u'0');
-    }
-    if (time.size() == 4)
-        t *= 100;
-    return d * 10'000'000 + (time.isEmpty() ? 9'999'999 : t); // a missing time comes last
+    if (utc.time < 0 && !QStringView(c.timeOn).trimmed().isEmpty())
+        return -1;
+    return utc.date * qint64(10'000'000) + (utc.time < 0 ? 9'999'999 : utc.time); // a missing time comes last
+}
+
+ListNote noteFor(const ContactList& contacts, int index, int japanDate, const QString& logged, QString reason,
+                 bool counted)
+{
+    const Contact& c = contacts[size_t(index)];
+    return {index, c.record[WorkField::Callsign],
+            japanDate ? IsoDate(japanDate) : c.record[WorkField::Date], logged.trimmed(), std::move(reason), counted};
 }
 
 // Compares texts, a missing one last: a contact without a date or time cannot
@@ -91,9 +93,11 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 }
 
 // The contacts that count for the award (on the band, when one is given),
-// with their references; each reference worked out once.
+// with their references; each reference worked out once. Contacts whose
+// number the list refuses, or whose STATE and CNTY disagree, go to `notes`.
 std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool includeUnconfirmed,
-                                  const QString& band, int* zerosRestored)
+                                  const QString& band, const ReferenceList& list, int* zerosRestored,
+                                  std::vector<ListNote>* notes, bool alsoWorked = false)
 {
     std::vector<Candidate> out;
     out.reserve(contacts.size());
@@ -102,27 +106,57 @@ std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool
         const Contact& c = contacts[i];
         if (!band.isEmpty() && c.record[WorkField::Band] != band)
             continue;
-        if (!c.confirmed && !includeUnconfirmed)
+        const bool counts = c.confirmed || includeUnconfirmed;
+        if (!counts && !alsoWorked)
             continue;
-        bool zero = false;
-        const ReferenceKey ref = ContactReferenceKey(award, c, &zero);
-        if (!ref || !IsJapaneseStation(c))
+        if (!IsJapaneseStation(c))
             continue;
-        restored += zero;
-        out.push_back({ref, int(i), whenOf(c)});
+        const ContactTime utc = ContactTimeIn(c, 0);
+        const int japanDate = ShiftedTime(utc, kJapanOffsetMinutes).date;
+        const ListCheck check = CheckReference(award, c, list, japanDate);
+        if (check.verdict == ListVerdict::NoReference)
+            continue;
+        if (check.verdict != ListVerdict::Counts) {
+            if (notes && counts)
+                notes->push_back(noteFor(contacts, int(i), japanDate, award == Award::Waja ? c.state : c.county,
+                                         check.verdict == ListVerdict::Deleted
+                                             ? AwardTexts::DeletedAfter(check.deletedDate)
+                                             : AwardTexts::NotOnList(),
+                                         false));
+            continue;
+        }
+        if (check.stateDisagrees && notes && counts)
+            notes->push_back(noteFor(contacts, int(i), japanDate, c.state,
+                                     AwardTexts::StateDisagrees(ReferenceText(check.key),
+                                                                QStringLiteral("%1").arg(check.countyPrefecture, 2, 10,
+                                                                                         QLatin1Char('0'))),
+                                     true));
+        restored += check.zeroRestored && counts;
+        out.push_back({check.key, int(i), whenOf(utc, c), counts});
     }
     if (zerosRestored)
         *zerosRestored = restored;
     return out;
 }
 
-// The earliest candidate of each reference, in reference order. Sorts `cands`.
-std::vector<Candidate> earliestPerReference(const ContactList& contacts, std::vector<Candidate>& cands)
+const ReferenceList& listOf(const ReferenceList* references)
 {
-    std::sort(cands.begin(), cands.end(),
-              [](const Candidate& x, const Candidate& y) { return std::pair(x.ref, x.index) < std::pair(y.ref, y.index); });
+    return references ? *references : ReferenceList::Shared();
+}
+
+// The earliest candidate of each reference, in reference order. Sorts `cands`.
+// Sorted already when `sorted`; only the candidates that count unless `all`.
+std::vector<Candidate> earliestPerReference(const ContactList& contacts, std::vector<Candidate>& cands,
+                                            bool sorted = false, bool all = false)
+{
+    if (!sorted)
+        std::sort(cands.begin(), cands.end(), [](const Candidate& x, const Candidate& y) {
+            return std::pair(x.ref, x.index) < std::pair(y.ref, y.index);
+        });
     std::vector<Candidate> out;
     for (const Candidate& c : cands) {
+        if (!c.counts && !all)
+            continue;
         if (out.empty() || out.back().ref != c.ref)
             out.push_back(c);
         else if (c.when >= 0 && out.back().when >= 0 ? c.when < out.back().when
@@ -133,35 +167,87 @@ std::vector<Candidate> earliestPerReference(const ContactList& contacts, std::ve
 }
 
 
+// The listed contacts whose date stays as logged although the choice asks
+// for another zone (no TIME_ON).
+void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, Selection& selection)
+{
+    if (!dates)
+        return;
+    for (const Pick& p : selection.picks) {
+        const Contact& c = contacts[size_t(p.index)];
+        const QStringView time = QStringView(c.timeOn).trimmed();
+        if ((time.size() == 4 || time.size() == 6)
+            && std::all_of(time.begin(), time.end(), [](QChar ch) { return isAsciiDigit(ch); }))
+            continue; // the usual contact: nothing to report, no need to work the date out
+        bool kept = false;
+        PrintedDate(c, *dates, &kept);
+        if (kept)
+            selection.notes.push_back(noteFor(contacts, p.index, 0, c.record[WorkField::Date], AwardTexts::NoTimeOn(),
+                                              true));
+    }
+}
+
 } // namespace
 
 Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options)
 {
+    return SelectContacts(contacts, options, nullptr);
+}
+
+Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options, std::vector<Pick>* worked)
+{
     Selection selection;
+    if (worked)
+        worked->clear();
     if (options.award == Award::All) {
         for (size_t i = 0; i < contacts.size(); ++i)
             if (options.band.isEmpty() || contacts[i].record[WorkField::Band] == options.band)
                 selection.picks.push_back({int(i), QString()});
+        noteDatesKept(contacts, options.dates, selection);
         return selection;
     }
-    std::vector<Candidate> cands =
-        candidates(contacts, options.award, options.includeUnconfirmed, options.band, &selection.zerosRestored);
+    std::vector<Candidate> cands = candidates(contacts, options.award, options.includeUnconfirmed, options.band,
+                                              listOf(options.references), &selection.zerosRestored,
+                                              &selection.notes, worked != nullptr);
     const std::vector<Candidate> earliest = earliestPerReference(contacts, cands);
     selection.picks.reserve(earliest.size());
     for (const Candidate& c : earliest)
         selection.picks.push_back({c.index, ReferenceText(c.ref)});
+    if (worked) {
+        for (const Candidate& c : earliestPerReference(contacts, cands, true, true))
+            worked->push_back({c.index, ReferenceText(c.ref)});
+    }
+    noteDatesKept(contacts, options.dates, selection);
     return selection;
 }
 
-Record ListedRecord(const ContactList& contacts, const Pick& pick)
+QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines)
 {
-    Record record = contacts[size_t(pick.index)].record;
+    if (notes.empty())
+        return QString();
+    QStringList lines{AwardTexts::NotesHeading(int(notes.size()))};
+    for (size_t i = 0; i < notes.size() && int(i) < maxLines; ++i) {
+        const ListNote& n = notes[i];
+        lines << QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason);
+    }
+    if (int(notes.size()) > maxLines)
+        lines << AwardTexts::MoreNotes(int(notes.size()) - maxLines);
+    return lines.join(QLatin1Char('\n'));
+}
+
+Record ListedRecord(const ContactList& contacts, const Pick& pick, std::optional<DateChoice> dates)
+{
+    const Contact& contact = contacts[size_t(pick.index)];
+    Record record = contact.record;
     if (!pick.reference.isNull())
         record[WorkField::Jcc] = pick.reference;
+    if (dates)
+        record[WorkField::Date] = PrintedDate(contact, *dates);
     return record;
 }
 
-WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed)
+WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed,
+                           const ReferenceList* references)
 {
     WorkFileScan scan;
     scan.opened = true;
@@ -194,7 +280,8 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
         return scan;
     }
 
-    std::vector<Candidate> cands = candidates(contacts, award, includeUnconfirmed, QString(), nullptr);
+    std::vector<Candidate> cands =
+        candidates(contacts, award, includeUnconfirmed, QString(), listOf(references), nullptr, nullptr);
 
     // On one band the selection lists one contact per reference worked there.
     std::vector<std::pair<int, ReferenceKey>> onBand;

@@ -8,6 +8,8 @@
 //   award-bench print DIR FORMAT [REPS]  print run to PDF, sheet drawn; FORMAT 40, 80 or B
 //   award-bench elog DIR [REPS]          electronic-log run, and the writer alone
 //   award-bench award-select CONTACTS [REPS]  award selection and band table, contacts made in memory
+//   award-bench refs-load REPS           the League's built-in lists read into their table
+//   award-bench award-summary CONTACTS [REPS]  progress summaries of a log of the list's numbers
 //   award-bench adif-make FILE CONTACTS  writes an ADIF export (.adi) of realistic contacts
 //   award-bench adif-open FILE [REPS]    reads it into contacts (ReadLogFile)
 //   award-bench pdf-one DIR [REPS]       every page of the 40-station run into one PDF file (PDFファイルに保存)
@@ -16,6 +18,8 @@
 #include "windows/Form1.h"
 #include "records/WorkFile.h"
 #include "award/AwardSelection.h"
+#include "award/ProgressSummary.h"
+#include "award/ReferenceList.h"
 #include "bench/BenchAdif.h"
 #include "bench/BenchFolder.h"
 #include "bench/BenchPlatform.h"
@@ -128,7 +132,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n"
                          "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n"
-                         "                   | award-select CONTACTS [REPS]\n"
+                         "                   | award-select CONTACTS [REPS] | refs-load REPS\n"
+                         "                   | award-summary CONTACTS [REPS]\n"
                          "                   | adif-make FILE CONTACTS | adif-open FILE [REPS]\n"
                          "                   | pdf-one DIR [REPS] | preview DIR [REPS]\n");
     return 2;
@@ -376,6 +381,63 @@ int runAwardSelect(int count, int reps)
     return 0;
 }
 
+int runRefsLoad(int reps)
+{
+    // The first use in a process, as the program meets it (resource opened, table built).
+    QElapsedTimer first;
+    first.start();
+    const size_t entries = ReferenceList::BuiltIn().entries().size();
+    std::printf("%-14s %zu entries  first use %.2f ms\n", "refs first", entries, first.nsecsElapsed() / 1e6);
+    const auto ms = timeRuns(reps, [&] {
+        ReferenceList list;
+        QString error;
+        if (!ReferenceList::LoadFiles(QStringLiteral(":/jarl-refs/no_list.json"),
+                                      QStringLiteral(":/jarl-refs/pref_list.json"), list, &error))
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+    });
+    report("refs load", int(entries), 0, ms);
+    return 0;
+}
+
+// A log whose numbers come from the League's list (current and deleted, as a
+// long-kept log has them), with one in fifty mistyped.
+ContactList summaryLog(int count)
+{
+    ContactList log = awardLog(count);
+    const ReferenceList& list = ReferenceList::BuiltIn();
+    std::mt19937 rng(11);
+    auto num = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int n = int(list.entries().size());
+    for (Contact& c : log) {
+        if (num(0, 49) == 0)
+            continue; // keeps awardLog's made-up number
+        const ReferenceList::Entry& e = list.entries()[size_t(num(0, n - 1))];
+        QString county = list.number(e);
+        if (e.kind == ReferenceKind::Gun && num(0, 3) == 0)
+            county += QLatin1Char('B');
+        c.county = county;
+        c.record[WorkField::Jcc] = county;
+        c.state = num(0, 2) ? county.left(2) : QString();
+    }
+    return log;
+}
+
+int runAwardSummary(int count, int reps)
+{
+    const ContactList log = summaryLog(count);
+    const ReferenceList& list = ReferenceList::BuiltIn();
+    for (Award award : {Award::Jcc, Award::Jcg, Award::Waja}) {
+        const QByteArray name = AwardName(award).toLatin1();
+        ProgressSummary s;
+        auto ms = timeRuns(reps, [&] { s = SummarizeProgress(log, award, QString(), false, list); });
+        report(("summary " + name).constData(), count, 0, ms);
+        std::printf("%-14s %s, %zu notes\n", "", qPrintable(SummaryTotalsLine(s)), s.notes.size());
+        ms = timeRuns(reps, [&] { s = SummarizeProgress(log, award, QStringLiteral("7"), false, list); });
+        report(("summary " + name + " 7").constData(), count, 0, ms);
+    }
+    return 0;
+}
+
 // Each run's contacts are gone before the next starts, so the peak is one run's.
 int runAdifOpen(const QString& path, int reps)
 {
@@ -473,6 +535,10 @@ int main(int argc, char* argv[])
 
     if (mode == "award-select")
         return runAwardSelect(std::max(1, atoi(argv[2])), reps);
+    if (mode == "refs-load")
+        return runRefsLoad(std::max(1, atoi(argv[2])));
+    if (mode == "award-summary")
+        return runAwardSummary(std::max(1, atoi(argv[2])), reps);
     if (mode == "make") {
         if (argc < 4)
             return usage();

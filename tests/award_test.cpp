@@ -1,5 +1,6 @@
 #include "award/AwardReference.h"
 #include "award/AwardSelection.h"
+#include "award/ReferenceList.h"
 #include "support/QtGtest.h"
 
 #include <QStringList>
@@ -250,16 +251,16 @@ TEST(AwardSelection, EarliestContactOfEachReference)
         // 1201: same date and time ("1200" = "120000"): the first in the log
         {.county = QStringLiteral("1201"), .time = QStringLiteral("120000")},
         {.county = QStringLiteral("1201"), .time = QStringLiteral("1200")},
-        // 1301: a missing date or time cannot be the earliest; odd dates compare as text
-        {.county = QStringLiteral("1301"), .date = QString(), .time = QStringLiteral("0000")},
-        {.county = QStringLiteral("1301"), .time = QString()},
-        {.county = QStringLiteral("1301"), .date = QStringLiteral("20230101"), .time = QStringLiteral("2300")},
+        // 1302: a missing date or time cannot be the earliest; odd dates compare as text
+        {.county = QStringLiteral("1302"), .date = QString(), .time = QStringLiteral("0000")},
+        {.county = QStringLiteral("1302"), .time = QString()},
+        {.county = QStringLiteral("1302"), .date = QStringLiteral("20230101"), .time = QStringLiteral("2300")},
         {.county = QStringLiteral("1401"), .date = QStringLiteral("20230101")},
         {.county = QStringLiteral("1401"), .date = QStringLiteral("2023-01-01")},
     });
     const Selection s = select(log, Award::Jcc);
     EXPECT_EQ(references(s), (QStringList{QStringLiteral("1002"), QStringLiteral("1101"), QStringLiteral("1201"),
-                                          QStringLiteral("1301"), QStringLiteral("1401")}));
+                                          QStringLiteral("1302"), QStringLiteral("1401")}));
     EXPECT_EQ(indexes(s), (std::vector<int>{1, 3, 5, 9, 11}));
 }
 
@@ -291,7 +292,7 @@ TEST(AwardSelection, BandNarrowsBeforeTheSelection)
         {.county = QStringLiteral("1002"), .band = QStringLiteral("14"), .date = QStringLiteral("20200101")},
         {.county = QStringLiteral("1002"), .band = QStringLiteral("7"), .date = QStringLiteral("20230101")},
         {.county = QStringLiteral("1201"), .band = QStringLiteral("144")},
-        {.county = QStringLiteral("1301"), .band = QStringLiteral("2m")},
+        {.county = QStringLiteral("1302"), .band = QStringLiteral("2m")},
     });
     EXPECT_EQ(indexes(select(log, Award::Jcc)), (std::vector<int>{0, 2, 3}));
     EXPECT_EQ(indexes(select(log, Award::Jcc, false, QStringLiteral("7"))), (std::vector<int>{1}));
@@ -386,9 +387,16 @@ TEST(AwardScan, NonWhenNothingIsListedAndCommonValuesOtherwise)
 
 TEST(AwardScan, BandsPastTheTwentiethCountForAllOnly)
 {
+    // A current city of the League's list on each band.
     ContactList log;
-    for (int b = 1; b <= kBandSlots + 2; ++b)
-        log.push_back(make({.county = QStringLiteral("%1").arg(1000 + b), .band = QString::number(b)}));
+    for (const ReferenceList::Entry& e : ReferenceList::BuiltIn().entries()) {
+        if (e.kind != ReferenceKind::City || e.deleted())
+            continue;
+        const int b = int(log.size()) + 1;
+        log.push_back(make({.county = ReferenceList::BuiltIn().number(e), .band = QString::number(b)}));
+        if (b == kBandSlots + 2)
+            break;
+    }
     const WorkFileScan s = ScanSelection(log, Award::Jcc, false);
     EXPECT_EQ(s.lastBandSlot, kBandSlots);
     EXPECT_EQ(s.bandNames[kBandSlots], QString::number(kBandSlots));

@@ -33,6 +33,10 @@ echo "== electronic log"
 for n in "${sizes[@]}"; do "$bench" elog "$work/f$n" 10; done
 echo "== award selection (contacts made in memory)"
 "$bench" award-select 100000 20
+echo "== the League's reference lists: built-in list read into its table"
+"$bench" refs-load 50
+echo "== progress summary (集計) of a log of the list's numbers, after the log is open"
+"$bench" award-summary 100000 20
 echo "== ADIF log opened (read, decoded into contacts)"
 "$bench" adif-make "$work/log.adi" 100000
 "$bench" adif-open "$work/log.adi" 10

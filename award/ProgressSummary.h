@@ -1,0 +1,64 @@
+#pragma once
+// Where an award application stands: every reference of the League's list
+// with its state, the totals and the class reached. The same for the summary
+// window, --summary and --summary-csv.
+
+#include "award/Award.h"
+#include "award/AwardSelection.h"
+#include "award/ReferenceList.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// Kept an enum: an "applied" state (with its date) comes after Confirmed.
+enum class ReferenceState {
+    Confirmed, // 確認済: a contact counts
+    Worked,    // 交信済: worked, not confirmed (or not counted under the choice)
+    NotWorked, // 未交信
+};
+constexpr int kReferenceStateCount = 3;
+QString ReferenceStateCaption(ReferenceState state);
+
+struct SummaryRow {
+    QString number;
+    QString name;       // kanji, as the list writes it
+    QString prefecture; // kanji
+    ReferenceState state = ReferenceState::NotWorked;
+    int deletedDate = 0; // YYYYMMDD; 0 while current
+    // The contact that counts (Confirmed), else the first one worked (Worked).
+    int contactIndex = -1;
+    QString callsign;
+    QString date; // YYYY-MM-DD, Japan date for Japanese stations
+};
+
+struct ProgressSummary {
+    Award award = Award::Jcc;
+    QString band; // empty: every band
+    bool includeUnconfirmed = false;
+    QString listDescription; // which list, and its date
+    QString listDate;        // _meta.last_update
+    std::vector<SummaryRow> rows; // in the list's order
+    std::array<int, kReferenceStateCount> counts{};
+    int count(ReferenceState s) const { return counts[size_t(s)]; }
+    int total() const { return int(rows.size()); }
+    int classReached = 0; // JCC: 100, 150, ... 800; WAJA: 47; JCG: whole hundreds; 0 none
+    int nextClass = 0;    // 0: the top class is reached
+    std::vector<ListNote> notes; // contacts whose numbers the list refuses, and the like
+};
+
+// JCC, JCG or WAJA (Award::All gives an empty summary).
+ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, const QString& band,
+                                  bool includeUnconfirmed, const ReferenceList& list);
+
+// "確認済 123 / 交信済 4 / 未交信 688 (全 815)".
+QString SummaryTotalsLine(const ProgressSummary& summary);
+// "JCC-100 達成、次の JCC-150 まであと 27" and the like.
+QString SummaryClassLine(const ProgressSummary& summary);
+// For --summary: heading, list in use, totals, class, then every reference
+// not confirmed, one a line.
+QString SummaryText(const ProgressSummary& summary);
+
+// The table as CSV, UTF-8 with a byte-order mark so that spreadsheet programs
+// read the kanji; false with the path and the reason in *error.
+bool WriteSummaryCsv(const ProgressSummary& summary, const QString& path, QString* error);

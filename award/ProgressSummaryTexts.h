@@ -1,0 +1,53 @@
+#pragma once
+// Texts of the progress summary.
+
+#include <QString>
+
+namespace ProgressSummaryTexts {
+
+inline QString Confirmed() { return QStringLiteral("確認済"); }
+inline QString Worked() { return QStringLiteral("交信済"); }
+inline QString NotWorked() { return QStringLiteral("未交信"); }
+
+inline QString Totals(int confirmed, int worked, int notWorked, int total)
+{
+    return QStringLiteral("確認済 %1 / 交信済 %2 / 未交信 %3 (全 %4)").arg(confirmed).arg(worked).arg(notWorked).arg(total);
+}
+inline QString JccClass(int reached, int next, int confirmed)
+{
+    if (!reached)
+        return QStringLiteral("JCC-100 まであと %1").arg(next - confirmed);
+    const QString got = QStringLiteral("JCC-%1 達成").arg(reached);
+    if (!next)
+        return QStringLiteral("%1 (最上位のクラス)").arg(got);
+    return QStringLiteral("%1、次の JCC-%2 まであと %3").arg(got).arg(next).arg(next - confirmed);
+}
+inline QString WajaClass(int confirmed)
+{
+    return confirmed >= 47 ? QStringLiteral("WAJA 達成 (47 都道府県)")
+                           : QStringLiteral("47 都道府県中 %1、あと %2").arg(confirmed).arg(47 - confirmed);
+}
+inline QString JcgClass(int confirmed, int next)
+{
+    return QStringLiteral("JCG %1、次の %2 まであと %3").arg(confirmed).arg(next).arg(next - confirmed);
+}
+inline QString Heading(const QString& award, const QString& band, bool unconfirmed)
+{
+    return QStringLiteral("%1 集計 (バンド: %2、%3)")
+        .arg(award, band.isEmpty() ? QStringLiteral("すべて") : band,
+             unconfirmed ? QStringLiteral("QSL 未着の交信も数える") : QStringLiteral("QSL の届いた交信だけ数える"));
+}
+inline QString ListLine(const QString& description) { return QStringLiteral("リスト: %1").arg(description); }
+inline QString MissingHeading(int count) { return QStringLiteral("未確認の番号 (%1):").arg(count); }
+inline QString Deleted(const QString& isoDate) { return QStringLiteral("%1 消滅").arg(isoDate); }
+
+inline QString CsvHeader()
+{
+    return QStringLiteral("番号,名称,都道府県,状態,コールサイン,日付,消滅日");
+}
+inline QString CannotWrite(const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1 に書き出せませんでした: %2").arg(path, reason);
+}
+
+} // namespace ProgressSummaryTexts
