@@ -266,6 +266,7 @@ RunChoices Form1::runChoices() const
     c.certificationOff = Check3d1->isChecked();
     c.narrowPitch = kankakuset->isChecked();
     c.bandFilter = bandFilter;
+    c.fitToColumns = standalone;
     return c;
 }
 
