@@ -128,7 +128,8 @@ void printInColumn(PrinterObject& p, const RowPlacement& place, int row, RowColu
     printFitted(p, fitted);
 }
 
-// The longest start of text, in whole characters, that is at most width wide.
+// The longest start of text, in whole characters, that is at most width wide
+// at the printer's stretch.
 QString cutToWidth(PrinterObject& p, const QString& text, double width)
 {
     std::vector<qsizetype> ends{0};
@@ -173,8 +174,8 @@ FittedText FitToWidth(PrinterObject& p, const QString& text, double widthMm)
         if (natural * kNarrowestStretch <= widthMm) {
             fitted.stretch = widthMm / natural;
         } else {
-            fitted.stretch = kNarrowestStretch;
-            fitted.text = cutToWidth(p, text, widthMm / kNarrowestStretch);
+            fitted.stretch = p.TextStretch = kNarrowestStretch;
+            fitted.text = cutToWidth(p, text, widthMm);
         }
     }
     p.TextStretch = stretch;

@@ -39,8 +39,9 @@ struct RowPlacement {
 };
 
 // The narrowest a text is set when fitting it into its column, and the room
-// kept before the rule that ends the column, millimetres.
-constexpr double kNarrowestStretch = 0.6;
+// kept before the rule that ends the column, millimetres. At 58 % the longest
+// mode a log names, DIGITALVOICE, still fits whole in List A 40's mode column.
+constexpr double kNarrowestStretch = 0.58;
 constexpr double kColumnMargin = 0.5;
 
 // The columns of a contact's row.

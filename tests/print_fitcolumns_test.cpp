@@ -179,7 +179,7 @@ TEST(FitColumns, FitToWidthNarrowsDownToTheLimitThenCuts)
         {mode, w, 1},
         {mode, w * 0.8, 0.8},
         {mode, w * kNarrowestStretch, kNarrowestStretch},
-        {mode, w * 0.4, 0},
+        {mode, w * 0.41, 0},
         {QStringLiteral("東京都千代田区霞が関一丁目"), 12, 0},
         // A character with its combining mark is kept whole.
         {QStringLiteral("か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099"), 8, 0},
