@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
 #include "app/Form1.h"
+#include "app/StandaloneSession.h"
 #include "platform/PdfDocumentPrinter.h"
 #include "platform/RecordingPrinter.h"
 #include "print/RowFormat.h"
@@ -382,6 +383,22 @@ TEST(FitColumns, TheCommandLineFitsTheFamilysWorkFilePrintsAsItIs)
     QString e;
     QTextStream es(&e);
     ASSERT_TRUE(PrintCommandLinePages(parse.options, cli, es)) << e.toStdString();
+
+    // The window on its own, with the same log open.
+    FakePlatform window;
+    {
+        Form1 form(dir.path(), QStringList());
+        StandaloneSession session(form);
+        form.setStandalone(dir.file(QStringLiteral("data")), &session);
+        form.callsignOption = QStringLiteral("JA1XYZ");
+        ASSERT_TRUE(form.Form1_Form_Load());
+        session.attach();
+        ASSERT_TRUE(session.openLog(adi));
+        RunChoices c;
+        c.format = Format40;
+        form.applyChoices(c);
+        form.Command1_Click();
+    }
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
 
@@ -410,6 +427,11 @@ TEST(FitColumns, TheCommandLineFitsTheFamilysWorkFilePrintsAsItIs)
     ASSERT_TRUE(fitted);
     EXPECT_LT(fitted->stretch, 1);
     EXPECT_LE(fitted->x + widthOf(*fitted), 138 - kColumnMargin + kEps);
+
+    const auto inWindow = modeMark(window.recorder);
+    ASSERT_TRUE(inWindow);
+    EXPECT_EQ(inWindow->stretch, fitted->stretch);
+    EXPECT_EQ(inWindow->text, fitted->text);
 
     const auto asItIs = modeMark(fake.recorder);
     ASSERT_TRUE(asItIs);
