@@ -86,7 +86,8 @@ void GoToRowStart(PrinterObject& printer, const RowPlacement& place, int rowOnPa
 QString RemarksText(const Record& record, const RemarkItems& items);
 
 // The columns of one contact in row rowOnPage; sets slot 0 to the log date.
-// Expects FontSize 10.
+// Expects FontSize 10. With place.fitToColumns a text too long for its
+// column is narrowed and cut (FitToWidth); the printer's TextStretch is left as it was.
 void PrintRow(PrinterObject& printer, const RowPlacement& place, int rowOnPage, Record& record,
               const RemarkItems& items);
 
