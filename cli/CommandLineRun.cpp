@@ -101,6 +101,7 @@ bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host
     c.certificationOff = o.certificationOff;
     c.narrowPitch = o.narrow;
     c.bandFilter = o.band;
+    c.fitToColumns = true;
     const int listed = o.band.isEmpty() ? scan.bandCounts[0] : list.listedCount(o.band);
     if (listed == 0) {
         const Award chosen = list.fixedOrder() ? Award::All : list.award();

@@ -310,14 +310,14 @@ void QtPrinter::drawText(double xMm, double yMm, const QString& text)
         return;
     }
     if (m_job) {
-        m_job->marks.push_back(PageMark::textAt(xMm, yMm, FontName, FontSize, text));
+        m_job->marks.push_back(PageMark::textAt(xMm, yMm, FontName, FontSize, text, TextStretch));
         return;
     }
     const QFont& font = m_fonts.font(FontName, FontSize);
     if (m_painter.font() != font)
         m_painter.setFont(font);
     const QFontMetricsF fm(font, m_device);
-    m_painter.drawText(QPointF(toDevice(xMm), toDevice(yMm) + fm.ascent()), text);
+    PaintText(m_painter, QPointF(toDevice(xMm), toDevice(yMm) + fm.ascent()), TextStretch, text);
 }
 
 void QtPrinter::drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm)

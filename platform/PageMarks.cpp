@@ -11,6 +11,21 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 }
 
+void PaintText(QPainter& painter, const QPointF& baselineStart, double stretch, const QString& text)
+{
+    if (stretch == 1) {
+        painter.drawText(baselineStart, text);
+        return;
+    }
+    // A scaled painter narrows the glyphs on every device alike; a stretched
+    // font is not honoured by every font engine.
+    painter.save();
+    painter.translate(baselineStart);
+    painter.scale(stretch, 1);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
+}
+
 void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks, double minimumPen)
 {
     const double dotsPerMm = device.logicalDpiX() / kMmPerInch;
@@ -27,7 +42,7 @@ void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks,
                 painter.setFont(font);
                 ascent = QFontMetricsF(font, &device).ascent();
             }
-            painter.drawText(QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm + ascent), m.string);
+            PaintText(painter, QPointF(m.x1 * dotsPerMm, m.y1 * dotsPerMm + ascent), m.stretch, m.string);
         } else {
             QPen pen(Qt::black);
             pen.setWidthF(std::max(m.penDots * penScale, minimumPen));
@@ -38,9 +53,11 @@ void PaintMarks(QPainter& painter, QPaintDevice& device, const PageMarks& marks,
     }
 }
 
-PageMark PageMark::textAt(double xMm, double yMm, const QString& font, double size, const QString& text)
+PageMark PageMark::textAt(double xMm, double yMm, const QString& font, double size, const QString& text,
+                          double stretch)
 {
     PageMark m;
+    m.stretch = stretch;
     m.x1 = xMm;
     m.y1 = yMm;
     m.font = font;
@@ -84,7 +101,7 @@ void MarkPrinter::drawText(double xMm, double yMm, const QString& text)
         setError(missing);
         return;
     }
-    m_marks.push_back(PageMark::textAt(xMm, yMm, FontName, FontSize, text));
+    m_marks.push_back(PageMark::textAt(xMm, yMm, FontName, FontSize, text, TextStretch));
 }
 
 void MarkPrinter::drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm)

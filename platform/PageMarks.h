@@ -10,6 +10,7 @@
 #include <vector>
 
 class QPainter;
+class QPointF;
 class QPaintDevice;
 
 struct PageMark {
@@ -17,16 +18,21 @@ struct PageMark {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a text's cell corner, or a rule's ends (mm)
     QString font;
     double size = 0;                        // points
+    double stretch = 1;                     // a text's horizontal scale
     QString string;
     double penDots = 1;                     // rule weight, dots at 600 dpi
 
-    static PageMark textAt(double xMm, double yMm, const QString& font, double size, const QString& text);
+    static PageMark textAt(double xMm, double yMm, const QString& font, double size, const QString& text,
+                           double stretch = 1);
     static PageMark rule(double x1Mm, double y1Mm, double x2Mm, double y2Mm, double penDots);
 };
 using PageMarks = std::vector<PageMark>;
 
 // Dots per inch that marks are measured and weighed at.
 constexpr int kMarkDpi = 600;
+
+// A text from its baseline's start, narrowed (or widened) to stretch.
+void PaintText(QPainter& painter, const QPointF& baselineStart, double stretch, const QString& text);
 
 // Paints a page onto a painter that is active on device, in the device's own
 // resolution: a millimetre is logicalDpi / 25.4 device units. On a screen a

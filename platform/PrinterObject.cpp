@@ -39,7 +39,7 @@ void PrinterObject::Line(double dx, double dy)
 
 double PrinterObject::TextWidth(const QString& text)
 {
-    return measureWidth(text);
+    return measureWidth(text) * TextStretch;
 }
 
 double PrinterObject::TextHeight()

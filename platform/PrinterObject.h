@@ -17,6 +17,9 @@ public:
     int ScaleMode = 6;                          // 6 = millimetres, the only unit used
     QString FontName = QStringLiteral("ＭＳ 明朝");
     double FontSize = 10;                       // points
+    // Horizontal scale of the texts printed from now on (1 = as the font draws
+    // them, 0.6 = narrowed to 60 %); TextWidth measures with it.
+    double TextStretch = 1.0;
     double CurrentX = 0;                        // millimetres
     double CurrentY = 0;                        // millimetres
     int DrawWidth = 1;                          // rule weight, device pixels
@@ -30,7 +33,7 @@ public:
     void Print(int number);
     // Straight rule from the pen by (dx, dy); the pen moves to its end.
     void Line(double dx, double dy);
-    // Width and height of a text in the current font, millimetres.
+    // Width (at TextStretch) and height of a text in the current font, millimetres.
     double TextWidth(const QString& text);
     double TextHeight();
     // Ends the open document (one job, or one file). Without one it does nothing.
@@ -54,6 +57,7 @@ public:
 protected:
     // Opens a new document before its first mark; false (with setError) on failure.
     virtual bool beginDocument() = 0;
+    // Draws at TextStretch; measureWidth measures at 1.
     virtual void drawText(double xMm, double yMm, const QString& text) = 0;
     virtual void drawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm) = 0;
     virtual double measureWidth(const QString& text) = 0;

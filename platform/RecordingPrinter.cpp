@@ -36,6 +36,7 @@ void RecordingPrinter::drawText(double xMm, double yMm, const QString& text)
     m.y = yMm;
     m.font = FontName;
     m.size = FontSize;
+    m.stretch = TextStretch;
     m.text = text;
     marks.push_back(m);
 }

@@ -16,6 +16,7 @@ public:
         double x = 0, y = 0;     // text cell's top-left corner, or a rule's start (mm)
         QString font;            // texts
         double size = 0;         // points, texts
+        double stretch = 1;      // horizontal scale, texts
         QString text;
         double dx = 0, dy = 0;   // rules (mm)
         int weight = 0;          // rules, device pixels

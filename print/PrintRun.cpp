@@ -182,6 +182,7 @@ PrintRun::Step PrintRun::PrintRecord(Record& record)
     place.rowPitch = rowPitch;
     place.verticalCorrection = verticalCorrection;
     place.horizontalCorrection = horizontalCorrection;
+    place.fitToColumns = choices.fitToColumns;
 
     printer.ScaleMode = 6;
     printer.FontName = kMincho;

@@ -20,6 +20,7 @@ struct RunChoices {
     bool certificationOff = false;  // 証明欄印刷なし
     bool narrowPitch = false;       // 罫線印刷の間隔を狭く: 5.1 mm rows instead of 5.25
     QString bandFilter;             // empty = every band; exact, case-sensitive
+    bool fitToColumns = false;      // not the family's work file: see RowPlacement
 
     float rowPitch() const { return RowPitch(narrowPitch); }
     int rowsPerPage() const;        // 40, 80 or 160; 40 for the electronic log

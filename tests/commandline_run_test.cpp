@@ -209,6 +209,7 @@ TEST_F(CommandLineRunTest, TheWindowsRunPrintsWhatTheCommandLinePrints)
         EXPECT_DOUBLE_EQ(a[i].y, b[i].y) << i;
         EXPECT_EQ(a[i].font, b[i].font) << i;
         EXPECT_EQ(a[i].size, b[i].size) << i;
+        EXPECT_EQ(a[i].stretch, b[i].stretch) << i;
         EXPECT_EQ(a[i].weight, b[i].weight) << i;
     }
     EXPECT_EQ(fake.endProcessCalls, 0) << "the window stays for the next list";

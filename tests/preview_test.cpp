@@ -106,6 +106,7 @@ void expectSamePage(const PageMarks& preview, const std::vector<Mark>& printed, 
             EXPECT_EQ(a.string, b.text) << page << ":" << i;
             EXPECT_EQ(a.font, b.font) << page << ":" << i;
             EXPECT_EQ(a.size, b.size) << page << ":" << i;
+            EXPECT_EQ(a.stretch, b.stretch) << page << ":" << i;
         } else {
             EXPECT_DOUBLE_EQ(a.x2 - a.x1, b.dx) << page << ":" << i;
             EXPECT_DOUBLE_EQ(a.y2 - a.y1, b.dy) << page << ":" << i;

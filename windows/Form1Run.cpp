@@ -206,6 +206,8 @@ RunChoices Form1::runChoices() const
     c.certificationOff = Check3d1->isChecked();
     c.narrowPitch = kankakuset->isChecked();
     c.bandFilter = m_bandFilter;
+    // Texts of other loggers may be longer than their column; the family's are not.
+    c.fitToColumns = !m_model->family();
     return c;
 }
 
