@@ -6,6 +6,8 @@
 #include "award/AwardSelection.h"
 #include "logread/ContactSource.h"
 
+#include <QSet>
+#include <functional>
 #include <memory>
 
 class AwardList {
@@ -22,6 +24,19 @@ public:
     Award award() const { return m_award; }
     bool includeUnconfirmed() const { return m_unconfirmed; }
 
+    // Contacts whose QSL route mark is this never count (null: none kept out).
+    void setExcludeMark(QChar mark);
+    QChar excludeMark() const { return m_excludeMark; }
+
+    // The references earlier applications of an award on a band ("" = every
+    // band) listed.
+    using AppliedReferences = std::function<QSet<QString>(Award award, const QString& band)>;
+    // Only the new ones: JCC, JCG and WAJA then leave out every reference
+    // already applied for with the same award and band, in the band box's
+    // counts and in what is listed. An empty function lists everything again.
+    void setExcludedReferences(AppliedReferences applied);
+    bool excludesApplied() const { return bool(m_applied); }
+
     // Bands, counts of the contacts listed on each, common band and mode.
     const WorkFileScan& scan() const { return m_scan; }
     // Leading zeros given back to JCC numbers in the listing of every band.
@@ -32,12 +47,16 @@ public:
 
 private:
     SelectionOptions options(const QString& band) const;
+    Selection select(const QString& band) const;
+    bool leavesOutApplied() const;
     void update();
 
     std::shared_ptr<const ContactList> m_contacts;
     bool m_fixedOrder = false;
     Award m_award = Award::All;
     bool m_unconfirmed = false;
+    QChar m_excludeMark;
+    AppliedReferences m_applied;
     WorkFileScan m_scan;
     int m_zerosRestored = 0;
 };

@@ -93,7 +93,7 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 // The contacts that count for the award (on the band, when one is given),
 // with their references; each reference worked out once.
 std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool includeUnconfirmed,
-                                  const QString& band, int* zerosRestored)
+                                  const QString& band, int* zerosRestored, QChar excludeMark = QChar())
 {
     std::vector<Candidate> out;
     out.reserve(contacts.size());
@@ -103,6 +103,8 @@ std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool
         if (!band.isEmpty() && c.record[WorkField::Band] != band)
             continue;
         if (!c.confirmed && !includeUnconfirmed)
+            continue;
+        if (!excludeMark.isNull() && c.qslRoute == excludeMark)
             continue;
         bool zero = false;
         const ReferenceKey ref = ContactReferenceKey(award, c, &zero);
@@ -152,7 +154,8 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         return selection;
     }
     std::vector<Candidate> cands =
-        candidates(contacts, options.award, options.includeUnconfirmed, options.band, &selection.zerosRestored);
+        candidates(contacts, options.award, options.includeUnconfirmed, options.band, &selection.zerosRestored,
+                   options.excludeMark);
     const std::vector<Candidate> earliest = earliestPerReference(contacts, cands);
     selection.picks.reserve(earliest.size());
     for (const Candidate& c : earliest)
@@ -168,7 +171,7 @@ Record ListedRecord(const ContactList& contacts, const Pick& pick)
     return record;
 }
 
-WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed)
+WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed, QChar excludeMark)
 {
     WorkFileScan scan;
     scan.opened = true;
@@ -217,7 +220,7 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
         return scan;
     }
 
-    std::vector<Candidate> cands = candidates(contacts, award, includeUnconfirmed, QString(), nullptr);
+    std::vector<Candidate> cands = candidates(contacts, award, includeUnconfirmed, QString(), nullptr, excludeMark);
 
     // On one band the selection lists one contact per reference worked there.
     std::vector<std::pair<int, ReferenceKey>> onBand;

@@ -12,6 +12,9 @@ struct SelectionOptions {
     Award award = Award::All;
     bool includeUnconfirmed = false;
     QString band; // empty = every band; else exact, case-sensitive match on slot 6
+    // JCC, JCG, WAJA: a contact whose QSL route mark (Contact::qslRoute) is this
+    // never counts; null = none is kept out.
+    QChar excludeMark;
 };
 
 struct Pick {
@@ -42,4 +45,5 @@ Record ListedRecord(const ContactList& contacts, const Pick& pick);
 // selection lists on that band, slot 0 the selection over every band. Common
 // band and mode are over the contacts listed for ALL ("NON" when none are,
 // empty when they differ).
-WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed);
+WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed,
+                           QChar excludeMark = QChar());
