@@ -9,6 +9,9 @@
 #include "platform/Ansi.h"
 
 #include <QDate>
+#include <QHash>
+#include <cstdint>
+#include <type_traits>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -23,23 +26,120 @@ enum Column : int {
 };
 constexpr int kNeededColumns = 15;
 
+template <typename C>
+inline char16_t unit(C c)
+{
+    if constexpr (std::is_same_v<C, char>)
+        return char16_t(static_cast<unsigned char>(c));
+    else
+        return char16_t(c.unicode());
+}
+
+template <typename C>
+inline bool isDigitAt(const C* s, qsizetype i)
+{
+    const char16_t u = unit(s[i]);
+    return u >= u'0' && u <= u'9';
+}
+
 inline bool isAsciiDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-// The digits of s as a number; -1 when s is empty, too long or holds anything else.
-int number(QStringView s, int maxDigits)
+// The digits s[from, to) as a number; -1 when there are none, too many or anything else.
+template <typename C>
+int number(const C* s, qsizetype from, qsizetype to, int maxDigits)
 {
-    if (s.isEmpty() || s.size() > maxDigits)
+    if (to <= from || to - from > maxDigits)
         return -1;
     int n = 0;
-    for (QChar c : s) {
-        if (!isAsciiDigit(c))
+    for (qsizetype i = from; i < to; ++i) {
+        if (!isDigitAt(s, i))
             return -1;
-        n = n * 10 + (c.unicode() - u'0');
+        n = n * 10 + (unit(s[i]) - u'0');
     }
     return n;
+}
+
+template <typename C>
+qsizetype indexOf(const C* s, qsizetype from, qsizetype n, char16_t wanted)
+{
+    for (qsizetype i = from; i < n; ++i)
+        if (unit(s[i]) == wanted)
+            return i;
+    return -1;
+}
+
+// "yy/mm/dd" or "yyyy/mm/dd" as the number YYYYMMDD; 0 for no date.
+template <typename C>
+int dateNumber(const C* s, qsizetype n)
+{
+    const qsizetype a = indexOf(s, 0, n, u'/');
+    const qsizetype b = a < 0 ? -1 : indexOf(s, a + 1, n, u'/');
+    if (b < 0 || (a != 2 && a != 4))
+        return 0;
+    int y = number(s, 0, a, 4);
+    const int m = number(s, a + 1, b, 2), d = number(s, b + 1, n, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return 0;
+    if (a == 2)
+        y += y >= 65 ? 1900 : 2000;
+    if (y < 1000 || !QDate::isValid(y, m, d))
+        return 0;
+    return y * 10000 + m * 100 + d;
+}
+
+inline bool isBlankUnit(char16_t u)
+{
+    return u == u' ' || u == u'\t';
+}
+
+// "HH:MM" + J/U/Z as HHMM and the zone's offset; false for anything else.
+template <typename C>
+bool timeNumber(const C* s, qsizetype n, int* hhmm, int* offset)
+{
+    qsizetype b = 0, e = n;
+    while (b < e && isBlankUnit(unit(s[b])))
+        ++b;
+    while (e > b && isBlankUnit(unit(s[e - 1])))
+        --e;
+    if (e - b < 5)
+        return false;
+    const char16_t zone = unit(s[e - 1]);
+    if (zone == u'J' || zone == u'j')
+        *offset = 540;
+    else if (zone == u'U' || zone == u'u' || zone == u'Z' || zone == u'z')
+        *offset = 0;
+    else
+        return false;
+    --e;
+    while (e > b && isBlankUnit(unit(s[e - 1])))
+        --e;
+    const qsizetype colon = indexOf(s, b, e, u':');
+    if (colon <= b || e - colon - 1 != 2)
+        return false;
+    const int h = number(s, b, colon, 2), m = number(s, colon + 1, e, 2);
+    if (h < 0 || h > 23 || m < 0 || m > 59)
+        return false;
+    *hhmm = h * 100 + m;
+    return true;
+}
+
+QString dateText(int yyyymmdd)
+{
+    QString t(8, Qt::Uninitialized);
+    for (int i = 7; i >= 0; --i, yyyymmdd /= 10)
+        t[i] = QChar(u'0' + yyyymmdd % 10);
+    return t;
+}
+
+QString timeText(int hhmm)
+{
+    QString t(4, Qt::Uninitialized);
+    for (int i = 3; i >= 0; --i, hhmm /= 10)
+        t[i] = QChar(u'0' + hhmm % 10);
+    return t;
 }
 
 // "00".."99" made once: every contact's prefecture shares one of them.
@@ -69,45 +169,16 @@ constexpr Nominal kNominal[] = {
 
 QString DateFromCsv(QStringView date)
 {
-    const qsizetype a = date.indexOf(u'/');
-    const qsizetype b = a < 0 ? -1 : date.indexOf(u'/', a + 1);
-    if (b < 0)
-        return QString();
-    const QStringView ys = date.first(a), ms = date.sliced(a + 1, b - a - 1), ds = date.sliced(b + 1);
-    if (ys.size() != 2 && ys.size() != 4)
-        return QString();
-    int y = number(ys, 4);
-    const int m = number(ms, 2), d = number(ds, 2);
-    if (y < 0 || m < 0 || d < 0)
-        return QString();
-    if (ys.size() == 2)
-        y += y >= 65 ? 1900 : 2000;
-    if (!QDate::isValid(y, m, d) || y < 1000)
-        return QString();
-    return QString::asprintf("%04d%02d%02d", y, m, d);
+    const int n = dateNumber(date.data(), date.size());
+    return n ? dateText(n) : QString();
 }
 
 bool TimeFromCsv(QStringView time, CsvTime* out)
 {
-    time = time.trimmed();
-    if (time.size() < 5)
+    int hhmm = 0, offset = 0;
+    if (!timeNumber(time.data(), time.size(), &hhmm, &offset))
         return false;
-    const QChar zone = time.back().toUpper();
-    int offset;
-    if (zone == u'J')
-        offset = 540;
-    else if (zone == u'U' || zone == u'Z')
-        offset = 0;
-    else
-        return false;
-    const QStringView hm = time.chopped(1).trimmed();
-    const qsizetype colon = hm.indexOf(u':');
-    if (colon < 1)
-        return false;
-    const int h = number(hm.first(colon), 2), m = hm.size() - colon - 1 == 2 ? number(hm.sliced(colon + 1), 2) : -1;
-    if (h < 0 || h > 23 || m < 0 || m > 59)
-        return false;
-    out->hhmm = QString::asprintf("%02d%02d", h, m);
+    out->hhmm = timeText(hhmm);
     out->utcOffsetMinutes = offset;
     return true;
 }
@@ -191,12 +262,53 @@ struct Span {
     bool doubledQuotes = false; // "" inside, to be made one
 };
 
-// A field's last value: logs run on one date, band and mode for long
-// stretches, and the contacts then share one string.
-struct LastValue {
-    QByteArray raw;
-    QString value;
-    bool valid = false;
+std::uint64_t hashOf(QByteArrayView bytes)
+{
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (char c : bytes)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+// A column's values by their bytes, one slot for each hash value, the last
+// value in it kept: runs of one value (a day's band and mode) always hit, and
+// values that repeat across the log (modes, codes, towns) mostly do; the
+// contacts then share one string, which saves both time and memory.
+class SharedTexts {
+public:
+    static constexpr qsizetype kKey = 22;
+
+    struct Slot {
+        qint8 size = -1;
+        char key[kKey];
+        QString value, extra;
+    };
+
+    // The slot holding these bytes, or nullptr; *free is where they would go.
+    Slot* find(QByteArrayView bytes, Slot** free)
+    {
+        *free = nullptr;
+        if (bytes.size() > kKey)
+            return nullptr;
+        if (m_slots.empty())
+            m_slots.resize(kSlots);
+        Slot& slot = m_slots[hashOf(bytes) & (kSlots - 1)];
+        if (slot.size == bytes.size() && std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
+            return &slot;
+        *free = &slot;
+        return nullptr;
+    }
+    static void keep(Slot* slot, QByteArrayView bytes, const QString& value, const QString& extra = QString())
+    {
+        std::memcpy(slot->key, bytes.data(), size_t(bytes.size()));
+        slot->size = qint8(bytes.size());
+        slot->value = value;
+        slot->extra = extra;
+    }
+
+private:
+    static constexpr size_t kSlots = 1024;
+    std::vector<Slot> m_slots;
 };
 
 class CsvParser {
@@ -337,17 +449,38 @@ private:
     }
 
     // The column's text through the last value seen there.
+    // The column's text, the same string for the same bytes; convert makes
+    // the value from the text on a miss, and may set m_keep false to have a
+    // value made (and told) again next time.
     template <typename Convert>
-    const QString& shared(int column, LastValue& last, Convert&& convert)
+    QString shared(int column, SharedTexts& cache, Convert&& convert, QString* extra = nullptr)
     {
         const QByteArrayView bytes = bytesOf(column);
-        if (last.valid && !m_spans[size_t(column)].doubledQuotes && bytes == last.raw)
-            return last.value;
-        last.raw = bytes.toByteArray();
+        if (bytes.isEmpty()) {
+            if (extra)
+                extra->clear();
+            return convert(QString(), extra);
+        }
+        SharedTexts::Slot* free = nullptr;
+        const bool plain = !m_spans[size_t(column)].doubledQuotes;
+        if (plain) {
+            if (SharedTexts::Slot* hit = cache.find(bytes, &free)) {
+                if (extra)
+                    *extra = hit->extra;
+                return hit->value;
+            }
+        }
         m_keep = true;
-        last.value = convert(text(column));
-        last.valid = m_keep && !m_spans[size_t(column)].doubledQuotes;
-        return last.value;
+        const qint64 problems = m_r.problemCount;
+        QString value = convert(text(column), extra);
+        if (free && m_keep && m_r.problemCount == problems) // unreadable bytes are told each time
+            SharedTexts::keep(free, bytes, value, extra ? *extra : QString());
+        return value;
+    }
+
+    QString sharedText(int column, SharedTexts& cache)
+    {
+        return shared(column, cache, [](const QString& t, QString*) { return t; });
     }
 
     void buildContact(int line)
@@ -358,25 +491,32 @@ private:
             m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvNoCall(line));
             return;
         }
-        const QString& date = shared(Date, m_lastDate, [](const QString& t) { return DateFromCsv(t); });
-        if (date.isEmpty()) {
+        const QByteArrayView dateBytes = bytesOf(Date);
+        const int date = dateNumber(dateBytes.data(), dateBytes.size());
+        if (!date) {
             m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvBadDate(line, text(Date)));
             return;
         }
-        CsvTime time;
-        const QString timeText = text(Time);
-        if (!TimeFromCsv(timeText, &time)) {
-            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvBadTime(line, timeText));
+        const QByteArrayView timeBytes = bytesOf(Time);
+        int hhmm = 0, offset = 0;
+        if (!timeNumber(timeBytes.data(), timeBytes.size(), &hhmm, &offset)) {
+            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvBadTime(line, text(Time)));
             return;
         }
 
         Contact& c = m_r.contacts.emplace_back();
         Record& rec = c.record;
         rec[WorkField::Callsign] = std::move(call);
-        rec[WorkField::Date] = date;
-        c.timeOn = sharedTime(time.hhmm);
-        c.utcOffsetMinutes = time.utcOffsetMinutes;
-        rec[WorkField::Band] = shared(Freq, m_lastFreq, [&](const QString& t) {
+        QString& dateString = m_dates[date];
+        if (dateString.isNull())
+            dateString = dateText(date);
+        rec[WorkField::Date] = dateString;
+        QString& time = m_times[size_t(hhmm)];
+        if (time.isNull())
+            time = timeText(hhmm);
+        c.timeOn = time;
+        c.utcOffsetMinutes = offset;
+        rec[WorkField::Band] = shared(Freq, m_bands, [&](const QString& t, QString*) {
             QString band;
             if (t.isEmpty() || BandFromCsv(t, &band))
                 return band;
@@ -384,25 +524,33 @@ private:
             m_keep = false; // told again on the next line that has it
             return t;
         });
-        rec[WorkField::Mode] = shared(Mode, m_lastMode, [](const QString& t) { return t; });
-        const QString& county = shared(Code, m_lastCode, [&](const QString& t) {
-            const CsvCode code = CodeFromCsv(t);
-            m_lastState = code.state;
-            return code.county;
-        });
-        c.county = county;
-        c.state = m_lastState;
-        rec[WorkField::Jcc] = county;
-        rec[WorkField::GridLocator] = shared(Grid, m_lastGrid, [](const QString& t) { return t; });
+        rec[WorkField::Mode] = sharedText(Mode, m_modes);
+        c.county = shared(
+            Code, m_codes,
+            [](const QString& t, QString* state) {
+                CsvCode code = CodeFromCsv(t);
+                *state = std::move(code.state);
+                return code.county;
+            },
+            &c.state);
+        rec[WorkField::Jcc] = c.county;
+        rec[WorkField::GridLocator] = sharedText(Grid, m_grids);
 
         // The QSL marks stand in fixed places: blanks count, so no trimming.
-        const QString qsl = text(Qsl, false);
-        if (!qsl.isEmpty() && !qsl[0].isSpace())
-            c.qslRoute = qsl[0];
-        c.confirmed = qsl.size() >= 3 && !qsl[2].isSpace();
+        const QByteArrayView qsl = bytesOf(Qsl, false);
+        if (!qsl.isEmpty() && static_cast<unsigned char>(qsl[0]) < 0x80) {
+            if (!isBlank(qsl[0]))
+                c.qslRoute = QLatin1Char(qsl[0]);
+            c.confirmed = qsl.size() >= 3 && !isBlank(qsl[2]);
+        } else if (!qsl.isEmpty()) { // a mark outside ASCII: by characters
+            const QString marks = text(Qsl, false);
+            if (!marks.isEmpty() && !marks[0].isSpace())
+                c.qslRoute = marks[0];
+            c.confirmed = marks.size() >= 3 && !marks[2].isSpace();
+        }
 
-        rec[WorkField::HisName] = text(Name);
-        rec[WorkField::Qth] = text(Qth);
+        rec[WorkField::HisName] = sharedText(Name, m_names);
+        rec[WorkField::Qth] = sharedText(Qth, m_places);
         rec[WorkField::Remark1] = text(Remarks1);
         rec[WorkField::Remark2] = text(Remarks2);
         // A HAMLOG line carries no DXCC entity: it stays -1, and the callsign
@@ -410,15 +558,6 @@ private:
         // station is Japanese, as it does for an ADIF record without DXCC.
         // His and My (RST), the flags and User have no place in a contact.
         c.dxcc = -1;
-    }
-
-    const QString& sharedTime(const QString& hhmm)
-    {
-        const int key = hhmm.toInt();
-        QString& slot = m_times[size_t(key)];
-        if (slot.isNull())
-            slot = hhmm;
-        return slot;
     }
 
     LogReadResult& m_r;
@@ -430,8 +569,8 @@ private:
     bool m_badBytesTold = false;
     int m_line = 0;
     std::array<Span, ColumnCount> m_spans;
-    LastValue m_lastDate, m_lastFreq, m_lastMode, m_lastCode, m_lastGrid;
-    QString m_lastState;
+    SharedTexts m_bands, m_modes, m_codes, m_grids, m_names, m_places;
+    QHash<int, QString> m_dates;
     std::array<QString, 2400> m_times;
 };
 
