@@ -328,8 +328,12 @@ public:
 
     void run()
     {
-        // No line is shorter than "A,1/1/1,0:0J" and 12 commas.
-        m_r.contacts.reserve(size_t(std::min<qsizetype>(m_n / 24 + 1, 1 << 20)));
+        // Room for a contact a line, and no more: a contact is large.
+        qsizetype lines = 1;
+        for (const char* p = m_s + m_start; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(m_s + m_n - p))));
+             ++p)
+            ++lines;
+        m_r.contacts.reserve(size_t(lines));
         qsizetype pos = m_start;
         int line = 0;
         while (pos < m_n) {
@@ -425,15 +429,15 @@ private:
     {
         if (bytes.isEmpty())
             return QString();
-        if (isAscii(bytes.data(), bytes.size()))
-            return QString::fromLatin1(bytes);
         bool ok = true;
-        QString t = m_utf8 ? QString::fromUtf8(bytes) : fromAnsi(bytes, &ok);
+        QString t = isAscii(bytes.data(), bytes.size()) ? QString::fromLatin1(bytes)
+                    : m_utf8                            ? QString::fromUtf8(bytes)
+                                                        : fromAnsi(bytes, &ok);
         if (!ok && !m_badBytesTold) {
             m_badBytesTold = true; // once a line
             m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnreadable932(m_line));
         }
-        if (trim && !t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) // a full-width blank, say
+        if (trim && !t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) // a full-width blank, a form feed
             t = t.trimmed();
         return t;
     }
@@ -539,9 +543,10 @@ private:
         // The QSL marks stand in fixed places: blanks count, so no trimming.
         const QByteArrayView qsl = bytesOf(Qsl, false);
         if (!qsl.isEmpty() && static_cast<unsigned char>(qsl[0]) < 0x80) {
-            if (!isBlank(qsl[0]))
+            // Control characters are no marks either.
+            if (static_cast<unsigned char>(qsl[0]) > ' ')
                 c.qslRoute = QLatin1Char(qsl[0]);
-            c.confirmed = qsl.size() >= 3 && !isBlank(qsl[2]);
+            c.confirmed = qsl.size() >= 3 && static_cast<unsigned char>(qsl[2]) > ' ';
         } else if (!qsl.isEmpty()) { // a mark outside ASCII: by characters
             const QString marks = text(Qsl, false);
             if (!marks.isEmpty() && !marks[0].isSpace())
