@@ -102,6 +102,7 @@ void checkSoundFile(const QByteArray& input)
             for (QChar& c : values[k])
                 if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                     c = u' '; // a line break ends the line, also inside quotes
+            values[k].remove(QChar(0xFEFF)); // a byte-order mark that starts a value is dropped in decoding
         }
         const QString call = QStringLiteral("JA1") + QString::number(wanted.size());
         file += quoted(call) + ",\"24/01/05\",\"12:00J\",\"599\",\"599\",\"7\",\"CW\",\"1001\",\"PM95\",\"J**\","
