@@ -44,6 +44,9 @@ public:
     // The contacts listed for a band (empty or "ALL": every band), in listing order.
     std::unique_ptr<ContactSource> listed(const QString& band) const;
     int listedCount(const QString& band) const;
+    // What listed() lists, as picks into contacts(): for recording an application.
+    Selection selection(const QString& band) const { return select(band); }
+    const ContactList& contacts() const { return *m_contacts; }
 
 private:
     SelectionOptions options(const QString& band) const;

@@ -59,18 +59,10 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-Application applicationOf(const AwardList& list, const ContactList& contacts, const QString& band, const QDate& date)
+// What a printed list records: the references listed, each with its contact.
+Application applicationOf(const AwardList& list, const QString& band, const QDate& date)
 {
-    SelectionOptions o;
-    o.award = list.award();
-    o.band = band == QLatin1String("ALL") ? QString() : band;
-    Selection s = SelectContacts(contacts, o);
-    if (list.excludesApplied()) {
-        // What the list shows is what is applied for.
-        QStringList shown = referencesListed(list, band);
-        std::erase_if(s.picks, [&](const Pick& p) { return !shown.contains(p.reference); });
-    }
-    return MakeApplication(list.award(), band, date, contacts, s);
+    return MakeApplication(list.award(), band, date, list.contacts(), list.selection(band));
 }
 
 } // namespace
@@ -101,7 +93,7 @@ TEST(ApplicationHistory, TopUpCycle)
     ApplicationHistory history(folder, QStringLiteral("ja1xyz"));
     ASSERT_TRUE(history.load()) << history.error().toStdString();
     EXPECT_TRUE(history.applications().empty());
-    const Application first = applicationOf(list, contacts, QStringLiteral("ALL"), kFirst);
+    const Application first = applicationOf(list, QStringLiteral("ALL"), kFirst);
     ASSERT_EQ(first.references.size(), 3u);
     EXPECT_EQ(first.band, QString());
     EXPECT_EQ(first.references[0].callsign, QStringLiteral("JA1AAA"));
@@ -137,7 +129,7 @@ TEST(ApplicationHistory, TopUpCycle)
     EXPECT_EQ(list.listedCount(QStringLiteral("7")), 3);
 
     // The second application records only the new ones.
-    const Application second = applicationOf(list, contacts, QStringLiteral("ALL"), kSecond);
+    const Application second = applicationOf(list, QStringLiteral("ALL"), kSecond);
     ASSERT_EQ(second.references.size(), 2u);
     ASSERT_TRUE(history.record(second)) << history.error().toStdString();
     list.setExcludedReferences(history.appliedLookup());
@@ -171,7 +163,7 @@ TEST(ApplicationHistory, ABandChoiceLeavesOutOnlyWhatThatBandApplied)
     list.setLog(contacts, false);
     list.choose(Award::Jcc, false);
     ApplicationHistory history(dir.path(), QStringLiteral("JA1XYZ"));
-    ASSERT_TRUE(history.record(applicationOf(list, contacts, QStringLiteral("7"), kFirst)));
+    ASSERT_TRUE(history.record(applicationOf(list, QStringLiteral("7"), kFirst)));
     list.setExcludedReferences(history.appliedLookup());
     EXPECT_TRUE(referencesListed(list, QStringLiteral("7")).isEmpty());
     EXPECT_EQ(referencesListed(list, QStringLiteral("14")), QStringList({"1001"}));
@@ -191,7 +183,7 @@ TEST(ApplicationHistory, DamagedFileIsRefusedAndLeftAlone)
     AwardList list;
     list.setLog(contacts, false);
     list.choose(Award::Jcc, false);
-    const Application app = applicationOf(list, contacts, QStringLiteral("ALL"), kFirst);
+    const Application app = applicationOf(list, QStringLiteral("ALL"), kFirst);
 
     const QByteArray damaged[] = {
         QByteArray("{\"applications\": [ {\"award\": \"jcc\", \"band\": \"\", \"da"), // cut off
@@ -235,7 +227,7 @@ TEST(ApplicationHistory, AFailedWriteLeavesThePreviousFile)
     AwardList list;
     list.setLog(contacts, false);
     list.choose(Award::Jcc, false);
-    const Application big = applicationOf(list, contacts, QStringLiteral("ALL"), kSecond);
+    const Application big = applicationOf(list, QStringLiteral("ALL"), kSecond);
     ASSERT_EQ(big.references.size(), 300u);
     Application small = big;
     small.references.resize(1);
