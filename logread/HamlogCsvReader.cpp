@@ -162,7 +162,7 @@ struct Nominal {
 };
 constexpr Nominal kNominal[] = {
     {0.135, 0.1357}, {0.137, 0.1378}, {10.0, 10.1}, {18.0, 18.068}, {24.0, 24.89},
-    {1200.0, 1240.0}, {1300.0, 1300.0}, {5600.0, 5650.0}, {75000.0, 75500.0},
+    {1200.0, 1240.0}, {5600.0, 5650.0}, {75000.0, 75500.0},
 };
 
 } // namespace
@@ -231,14 +231,11 @@ CsvCode CodeFromCsv(QStringView code)
     const bool townLetter = n == 6 && digits == 5 && last.unicode() < 0x80 && last.isLetter();
     if (digits != n && !townLetter)
         return out;
-    if (n == 2) {
-        out.state = code.toString();
-        return out;
-    }
     if (n == 3)
         return out; // no shape of the format
-    out.county = code.toString();
     out.state = twoDigits((code[0].unicode() - u'0') * 10 + (code[1].unicode() - u'0'));
+    if (n > 2)
+        out.county = code.toString();
     return out;
 }
 
