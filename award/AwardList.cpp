@@ -1,5 +1,7 @@
 #include "award/AwardList.h"
 
+#include "award/TopUp.h"
+
 namespace {
 
 // The selection's contacts as records; the list is shared, so a log opened
@@ -63,6 +65,18 @@ void AwardList::setReferences(const ReferenceList* references)
     update();
 }
 
+void AwardList::setExcludeMark(QChar mark)
+{
+    m_excludeMark = mark;
+    update();
+}
+
+void AwardList::setExcludedReferences(AppliedReferences applied)
+{
+    m_applied = std::move(applied);
+    update();
+}
+
 SelectionOptions AwardList::options(const QString& band) const
 {
     SelectionOptions o;
@@ -74,13 +88,26 @@ SelectionOptions AwardList::options(const QString& band) const
         o.dates.reset();
     else
         o.dates = m_dates;
+    o.excludeMark = m_excludeMark;
     return o;
+}
+
+bool AwardList::leavesOutApplied() const
+{
+    return m_applied && !m_fixedOrder && m_award != Award::All;
+}
+
+Selection AwardList::select(const QString& band) const
+{
+    const SelectionOptions o = options(band);
+    Selection s = SelectContacts(*m_contacts, o);
+    return leavesOutApplied() ? WithoutApplied(std::move(s), m_applied(o.award, o.band)) : s;
 }
 
 void AwardList::update()
 {
     const SelectionOptions all = options(QString());
-    m_scan = ScanSelection(*m_contacts, all.award, all.includeUnconfirmed, all.references);
+    m_scan = ScanSelection(*m_contacts, all.award, all.includeUnconfirmed, all.references, all.excludeMark);
     if (all.award == Award::All && !all.dates) {
         m_zerosRestored = 0;
         m_notes.clear();
@@ -89,17 +116,36 @@ void AwardList::update()
     Selection s = SelectContacts(*m_contacts, all);
     m_zerosRestored = all.award == Award::Jcc ? s.zerosRestored : 0;
     m_notes = std::move(s.notes);
+    if (!leavesOutApplied())
+        return;
+    // Each band leaves out what was applied for on that band: counted band by band.
+    for (int slot = 1; slot <= kBandSlots; ++slot)
+        if (m_scan.bandCounts[size_t(slot)] > 0)
+            m_scan.bandCounts[size_t(slot)] = int(select(m_scan.bandNames[size_t(slot)]).picks.size());
+    const Selection everyBand = select(QString());
+    m_scan.bandCounts[0] = int(everyBand.picks.size());
+    QString band = QStringLiteral("NON"), mode = QStringLiteral("NON");
+    for (const Pick& p : everyBand.picks) {
+        const Record& r = (*m_contacts)[size_t(p.index)].record;
+        for (auto [common, value] : {std::pair{&band, &r[WorkField::Band]}, std::pair{&mode, &r[WorkField::Mode]}}) {
+            if (*common == QLatin1String("NON"))
+                *common = *value;
+            if (*value != *common)
+                common->clear();
+        }
+    }
+    m_scan.commonBand = band;
+    m_scan.commonMode = mode;
 }
 
 std::unique_ptr<ContactSource> AwardList::listed(const QString& band) const
 {
-    const SelectionOptions o = options(band);
-    return std::make_unique<ListSource>(m_contacts, SelectContacts(*m_contacts, o), o.dates);
+    return std::make_unique<ListSource>(m_contacts, select(band), options(band).dates);
 }
 
 int AwardList::listedCount(const QString& band) const
 {
-    return int(SelectContacts(*m_contacts, options(band)).picks.size());
+    return int(select(band).picks.size());
 }
 
 int AwardList::zerosRestoredInLog() const

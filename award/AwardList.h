@@ -6,6 +6,8 @@
 #include "award/AwardSelection.h"
 #include "records/ContactSource.h"
 
+#include <QSet>
+#include <functional>
 #include <memory>
 
 class AwardList {
@@ -30,6 +32,18 @@ public:
     const ReferenceList* references() const { return m_references; }
     // The contacts to tell the user about, over every band (ListNotesMessage()).
     const std::vector<ListNote>& notes() const { return m_notes; }
+    // Contacts whose QSL route mark is this never count (null: none kept out).
+    void setExcludeMark(QChar mark);
+    QChar excludeMark() const { return m_excludeMark; }
+
+    // The references earlier applications of an award on a band ("" = every
+    // band) listed.
+    using AppliedReferences = std::function<QSet<QString>(Award award, const QString& band)>;
+    // Only the new ones: JCC, JCG and WAJA then leave out every reference
+    // already applied for with the same award and band, in the band box's
+    // counts and in what is listed. An empty function lists everything again.
+    void setExcludedReferences(AppliedReferences applied);
+    bool excludesApplied() const { return bool(m_applied); }
 
     // Bands, counts of the contacts listed on each, common band and mode.
     const WorkFileScan& scan() const { return m_scan; }
@@ -41,9 +55,14 @@ public:
     // The contacts listed for a band (empty or "ALL": every band), in listing order.
     std::unique_ptr<ContactSource> listed(const QString& band) const;
     int listedCount(const QString& band) const;
+    // What listed() lists, as picks into contacts(): for recording an application.
+    Selection selection(const QString& band) const { return select(band); }
+    const ContactList& contacts() const { return *m_contacts; }
 
 private:
     SelectionOptions options(const QString& band) const;
+    Selection select(const QString& band) const;
+    bool leavesOutApplied() const;
     void update();
 
     std::shared_ptr<const ContactList> m_contacts;
@@ -53,6 +72,8 @@ private:
     DateChoice m_dates = DateChoice::JapanForJapanese;
     const ReferenceList* m_references = nullptr;
     std::vector<ListNote> m_notes;
+    QChar m_excludeMark;
+    AppliedReferences m_applied;
     WorkFileScan m_scan;
     int m_zerosRestored = 0;
 };

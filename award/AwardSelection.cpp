@@ -97,7 +97,7 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 // number the list refuses, or whose STATE and CNTY disagree, go to `notes`.
 std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool includeUnconfirmed,
                                   const QString& band, const ReferenceList& list, int* zerosRestored,
-                                  std::vector<ListNote>* notes, bool alsoWorked = false)
+                                  std::vector<ListNote>* notes, bool alsoWorked = false, QChar excludeMark = QChar())
 {
     std::vector<Candidate> out;
     out.reserve(contacts.size());
@@ -108,6 +108,8 @@ std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool
             continue;
         const bool counts = c.confirmed || includeUnconfirmed;
         if (!counts && !alsoWorked)
+            continue;
+        if (!excludeMark.isNull() && c.qslRoute == excludeMark)
             continue;
         if (!IsJapaneseStation(c))
             continue;
@@ -208,7 +210,8 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
     }
     std::vector<Candidate> cands = candidates(contacts, options.award, options.includeUnconfirmed, options.band,
                                               listOf(options.references), &selection.zerosRestored,
-                                              &selection.notes, worked != nullptr);
+                                              &selection.notes, worked != nullptr,
+                                              options.excludeMark);
     const std::vector<Candidate> earliest = earliestPerReference(contacts, cands);
     selection.picks.reserve(earliest.size());
     for (const Candidate& c : earliest)
@@ -247,7 +250,7 @@ Record ListedRecord(const ContactList& contacts, const Pick& pick, std::optional
 }
 
 WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed,
-                           const ReferenceList* references)
+                           const ReferenceList* references, QChar excludeMark)
 {
     WorkFileScan scan;
     scan.opened = true;
@@ -281,7 +284,7 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
     }
 
     std::vector<Candidate> cands =
-        candidates(contacts, award, includeUnconfirmed, QString(), listOf(references), nullptr, nullptr);
+        candidates(contacts, award, includeUnconfirmed, QString(), listOf(references), nullptr, nullptr, false, excludeMark);
 
     // On one band the selection lists one contact per reference worked there.
     std::vector<std::pair<int, ReferenceKey>> onBand;

@@ -19,6 +19,9 @@ struct SelectionOptions {
     const ReferenceList* references = nullptr; // the League's lists; null: ReferenceList::Shared()
     // The date the listed records carry; nothing: as logged (the family's work file).
     std::optional<DateChoice> dates = DateChoice::JapanForJapanese;
+    // JCC, JCG, WAJA: a contact whose QSL route mark (Contact::qslRoute) is this
+    // never counts; null = none is kept out.
+    QChar excludeMark;
 };
 
 struct Pick {
@@ -73,4 +76,4 @@ Record ListedRecord(const ContactList& contacts, const Pick& pick,
 // band and mode are over the contacts listed for ALL ("NON" when none are,
 // empty when they differ).
 WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed,
-                           const ReferenceList* references = nullptr);
+                           const ReferenceList* references = nullptr, QChar excludeMark = QChar());

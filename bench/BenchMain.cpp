@@ -12,6 +12,8 @@
 //   award-bench award-summary CONTACTS [REPS]  progress summaries of a log of the list's numbers
 //   award-bench adif-make FILE CONTACTS  writes an ADIF export (.adi) of realistic contacts
 //   award-bench adif-open FILE [REPS]    reads it into contacts (ReadLogFile)
+//   award-bench hamlog-make BASE CONTACTS writes the same contacts as BASE.csv (HAMLOG) and BASE.adi
+//   award-bench hamlog-open FILE [REPS]  reads the CSV into contacts (ReadLogFile)
 //   award-bench pdf-one DIR [REPS]       every page of the 40-station run into one PDF file (PDFファイルに保存)
 //   award-bench preview DIR [REPS]       印刷プレビュー to its first page shown, then to its last page
 
@@ -22,6 +24,7 @@
 #include "award/ReferenceList.h"
 #include "bench/BenchAdif.h"
 #include "bench/BenchFolder.h"
+#include "bench/BenchHamlog.h"
 #include "bench/BenchPlatform.h"
 #include "elog/Module2.h"
 #include "logread/LogReader.h"
@@ -135,6 +138,7 @@ int usage()
                          "                   | award-select CONTACTS [REPS] | refs-load REPS\n"
                          "                   | award-summary CONTACTS [REPS]\n"
                          "                   | adif-make FILE CONTACTS | adif-open FILE [REPS]\n"
+                         "                   | hamlog-make BASE CONTACTS | hamlog-open FILE [REPS]\n"
                          "                   | pdf-one DIR [REPS] | preview DIR [REPS]\n");
     return 2;
 }
@@ -439,7 +443,7 @@ int runAwardSummary(int count, int reps)
 }
 
 // Each run's contacts are gone before the next starts, so the peak is one run's.
-int runAdifOpen(const QString& path, int reps)
+int runLogOpen(const char* what, const QString& path, int reps)
 {
     int contacts = 0;
     qint64 problems = 0;
@@ -449,10 +453,10 @@ int runAdifOpen(const QString& path, int reps)
         problems = r.problemCount;
     });
     if (contacts == 0 || problems) {
-        std::fprintf(stderr, "adif-open: %d contacts, %lld problems\n", contacts, (long long)problems);
+        std::fprintf(stderr, "%s: %d contacts, %lld problems\n", what, contacts, (long long)problems);
         return 1;
     }
-    report("adif open", contacts, 0, ms);
+    report(what, contacts, 0, ms);
     std::printf("%-14s %.1f MiB file\n", "", QFileInfo(path).size() / 1048576.0);
     return 0;
 }
@@ -558,7 +562,17 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (mode == "adif-open")
-        return runAdifOpen(folder, reps);
+        return runLogOpen("adif open", folder, reps);
+    if (mode == "hamlog-make") {
+        QString error;
+        if (argc < 4 || !MakeBenchHamlogPair(folder, atoi(argv[3]), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
+    if (mode == "hamlog-open")
+        return runLogOpen("hamlog open", folder, reps);
     if (mode == "scan")
         return runScan(folder, reps);
     if (mode == "window")

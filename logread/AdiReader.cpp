@@ -489,3 +489,8 @@ LogReadResult ReadAdi(const QByteArray& bytes)
     AdiParser(bytes, r).run();
     return r;
 }
+
+bool adif::IsUtf8(QByteArrayView bytes)
+{
+    return isUtf8(bytes.data(), bytes.size());
+}

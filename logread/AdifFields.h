@@ -30,6 +30,10 @@ QString BandFromName(QStringView band);
 // form; false when it lies in none or is no number.
 bool BandFromFrequency(QStringView mhz, QString* band);
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+// Text in code page 932 practically never passes.
+bool IsUtf8(QByteArrayView bytes);
+
 using Values = std::array<QString, FieldCount>;
 
 // Turns the trimmed values of each record into a contact of the result, or

@@ -88,6 +88,45 @@ inline QString UnreadableLine(int line)
     return QStringLiteral("%1 行目にコードページ 932 で読めないバイトがあり、その文字を「\uFFFD」にしました").arg(line);
 }
 
+// HAMLOG CSV
+inline QString CsvTooFewFields(int line, int fields)
+{
+    return QStringLiteral("%1 行目は項目が %2 個しかない (15 個必要) ため読み飛ばしました").arg(line).arg(fields);
+}
+inline QString CsvNoCall(int line)
+{
+    return QStringLiteral("%1 行目はコールサインが空のため読み飛ばしました").arg(line);
+}
+inline QString CsvBadDate(int line, const QString& date)
+{
+    return QStringLiteral("%1 行目の日付「%2」が年/月/日 (yy/mm/dd か yyyy/mm/dd) の日付ではないため読み飛ばしました")
+        .arg(line).arg(date);
+}
+inline QString CsvBadTime(int line, const QString& time)
+{
+    return QStringLiteral("%1 行目の時刻「%2」が「時:分」に J か U か Z を付けた形ではないため読み飛ばしました")
+        .arg(line).arg(time);
+}
+inline QString CsvUnknownFreq(int line, const QString& freq)
+{
+    return QStringLiteral("%1 行目の周波数「%2」がどのバンドにも当たらないため、書かれたままをバンドにしました")
+        .arg(line).arg(freq);
+}
+inline QString CsvUnclosedQuote(int line)
+{
+    return QStringLiteral("%1 行目の「\"」が閉じていません。行の終わりまでを項目としました").arg(line);
+}
+inline QString CsvUnreadable932(int line)
+{
+    return QStringLiteral("%1 行目にコードページ 932 で読めないバイトがあり、その文字を「\uFFFD」にしました").arg(line);
+}
+inline const QString CsvNoLine = QStringLiteral(
+    "HAMLOG の CSV として読める行が 1 行もありません (1 行に 15 項目、コールサイン、日付 yy/mm/dd、時刻 hh:mm と J/U が要ります)");
+inline QString CsvNothingRead(const QString& firstProblem)
+{
+    return firstProblem.isEmpty() ? CsvNoLine : CsvNoLine + QStringLiteral("。最初の行: ") + firstProblem;
+}
+
 // Summary
 inline QString SkippedNoCall(int n)
 {

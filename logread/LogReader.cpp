@@ -82,6 +82,8 @@ LogKind GuessLogKind(const QString& path, QByteArrayView head)
         return LogKind::Adi;
     if (suffix == QLatin1String("adx"))
         return LogKind::Adx;
+    if (suffix == QLatin1String("csv"))
+        return LogKind::HamlogCsv;
     head = head.first(std::min<qsizetype>(head.size(), 64 * 1024));
     if (containsNoCase(head, "<adx") || containsNoCase(head.first(std::min<qsizetype>(head.size(), 16)), "<?xml"))
         return LogKind::Adx;
@@ -123,6 +125,12 @@ LogReadResult ReadLogFile(const QString& path)
         return ReadAdi(bytes);
     case LogKind::Adx:
         return ReadAdx(bytes);
+    case LogKind::HamlogCsv: {
+        LogReadResult r = ReadHamlogCsv(bytes);
+        if (!r.opened)
+            r.error = LogReadTexts::CannotOpen(path, r.error);
+        return r;
+    }
     case LogKind::WorkFile:
         break;
     }

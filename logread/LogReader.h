@@ -15,7 +15,7 @@
 
 class QIODevice;
 
-enum class LogKind { Adi, Adx, WorkFile };
+enum class LogKind { Adi, Adx, WorkFile, HamlogCsv };
 
 struct LogProblem {
     qint64 record = 0; // 1-based contact number in the file; 0 = header or the file as a whole
@@ -45,7 +45,7 @@ struct LogReadResult {
     QString summary() const;
 };
 
-// The kind from the file name's extension (.adi/.adif, .adx); for any other
+// The kind from the file name's extension (.adi/.adif, .adx, .csv); for any other
 // name from the first bytes: "<ADX" or an XML declaration is ADX, "<EOH>" or
 // "<CALL:" is ADI, anything else the work file.
 LogKind GuessLogKind(const QString& path, QByteArrayView head);
@@ -54,6 +54,8 @@ LogKind GuessLogKind(const QString& path, QByteArrayView head);
 LogReadResult ReadLogFile(const QString& path);
 LogReadResult ReadAdi(const QByteArray& bytes);
 LogReadResult ReadAdx(const QByteArray& bytes);
+// The CSV the Japanese logger HAMLOG writes (logread/HamlogCsvReader.h).
+LogReadResult ReadHamlogCsv(const QByteArray& bytes);
 // The work file (20 comma-separated fields a line, code page 932) through the
 // print run's own RecordReader: every record in the file's order, none
 // skipped; no DXCC (-1) and no time.

@@ -19,6 +19,9 @@ struct Contact {
     QString state;           // STATE as written
     int dxcc = -1;           // DXCC entity number; -1 when missing or not a number
     bool confirmed = false;  // QSL_RCVD, LOTW_QSL_RCVD or EQSL_QSL_RCVD is Y or V
+    // How the card goes, the first QSL column of a HAMLOG line ('J' bureau,
+    // 'N' none, or the user's own mark); null when blank or not given.
+    QChar qslRoute;
 };
 
 using ContactList = std::vector<Contact>;

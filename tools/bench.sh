@@ -40,6 +40,10 @@ echo "== progress summary (集計) of a log of the list's numbers, after the log
 echo "== ADIF log opened (read, decoded into contacts)"
 "$bench" adif-make "$work/log.adi" 100000
 "$bench" adif-open "$work/log.adi" 10
+echo "== HAMLOG CSV log opened, against the same contacts as ADIF (each in a process of its own)"
+"$bench" hamlog-make "$work/same" 100000
+"$bench" adif-open "$work/same.adi" 10
+"$bench" hamlog-open "$work/same.csv" 10
 echo "== award-log-print --pdf, whole process: 32,767 contacts of an ADIF log, 40 stations, sheet drawn"
 "$bench" adif-make "$work/log32767.adi" 32767
 for i in 1 2 3; do
