@@ -17,6 +17,7 @@ public:
     void setLog(ContactList contacts, bool fixedOrder);
     bool fixedOrder() const { return m_fixedOrder; }
     int contactCount() const { return int(m_contacts->size()); }
+    const ContactList& contacts() const { return *m_contacts; }
 
     void choose(Award award, bool includeUnconfirmed);
     Award award() const { return m_award; }
