@@ -5,6 +5,7 @@
 #include "windows/StandaloneSession.h"
 #include "records/UserSettings.h"
 #include "award/Award.h"
+#include "award/ReferenceList.h"
 #include "platform/Fonts.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/QtPrinter.h"
@@ -61,7 +62,9 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
     form.Form1_Form_Load();
     session.attach();
     form.show();
-    // The award first: opening the log then lists it at once.
+    session.tellReferenceProblem();
+    // The award and dates first: opening the log then lists it at once.
+    session.chooseDates(o.dates);
     session.chooseAward(ParseAward(o.award).value_or(Award::All), o.unconfirmed);
     if (!o.logPath.isEmpty() && session.openLog(o.logPath))
         form.applyChoices(choicesOf(o));
@@ -106,6 +109,8 @@ int main(int argc, char* argv[])
         out << "award-log-print " << AWARD_VERSION << Qt::endl;
         return ExitOk;
     }
+    // The League's lists: a newer one the user put in the data folder, else the built-in one.
+    ReferenceList::InstallShared(UserSettings::dataFolder());
     if (o.batch())
         return RunCommandLine(o, out, err);
     return runStandalone(app, o);

@@ -93,11 +93,18 @@ QString CommandLineUsage()
         "  --callsign CALL            申請者のコールサイン\n"
         "  --pdf FILE                 全ページを一つの PDF ファイルに書いて終了\n"
         "  --elog FILE                電子ログを FILE に書いて終了\n"
+        "  --dates auto|utc|jst       印刷と電子ログの日付: auto 日本の局は日本時間、ほかは UTC (既定),\n"
+        "                             utc すべて UTC, jst すべて日本時間\n"
+        "  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了\n"
+        "                             (all のときは JCC)\n"
+        "  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了\n"
         "  --help                     この説明\n"
         "  --version                  版\n"
         "\n"
         "コールサインは --callsign、なければ設定ファイル (~/.config/award-log-print/award.env) の #90、\n"
         "なければログの STATION_CALLSIGN (または OPERATOR) を使います。\n"
+        "連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。\n"
+        "リストにない番号などの注意は標準エラーに出します。\n"
         "終了コード: 0 成功, 1 失敗, 2 指定の誤り\n");
 }
 
@@ -120,10 +127,13 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption callsign(QStringLiteral("callsign"), QString(), QStringLiteral("CALL"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption elog(QStringLiteral("elog"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption dates(QStringLiteral("dates"), QString(), QStringLiteral("D"));
+    const QCommandLineOption summary(QStringLiteral("summary"));
+    const QCommandLineOption summaryCsv(QStringLiteral("summary-csv"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringList{QStringLiteral("version"), QStringLiteral("v")});
     parser.addOptions({award, unconfirmed, band, format, narrow, noRules, noCertification, pages, remark, callsign,
-                       pdf, elog, help, version});
+                       pdf, elog, dates, summary, summaryCsv, help, version});
     parser.addPositionalArgument(QStringLiteral("log"), QString());
 
     auto fail = [&](const QString& text) {
@@ -203,8 +213,20 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         return fail(QStringLiteral("--pdf と --elog にはファイル名を指定してください"));
     if (!o.pdfPath.isEmpty() && !o.elogPath.isEmpty())
         return fail(QStringLiteral("--pdf と --elog は一度に一つだけ指定できます"));
+    if (parser.isSet(dates)) {
+        const std::optional<DateChoice> d = ParseDateChoice(parser.value(dates));
+        if (!d)
+            return fail(QStringLiteral("--dates には %1, %2, %3 のどれかを指定してください: %4")
+                            .arg(DateChoiceName(DateChoice::JapanForJapanese), DateChoiceName(DateChoice::Utc),
+                                 DateChoiceName(DateChoice::Japan), parser.value(dates)));
+        o.dates = *d;
+    }
+    o.summary = parser.isSet(summary);
+    o.summaryCsvPath = parser.value(summaryCsv);
+    if (parser.isSet(summaryCsv) && o.summaryCsvPath.isEmpty())
+        return fail(QStringLiteral("--summary-csv にはファイル名を指定してください"));
     if (o.batch() && o.logPath.isEmpty())
-        return fail(QStringLiteral("--pdf と --elog にはログファイルを指定してください"));
+        return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv にはログファイルを指定してください"));
     result.ok = true;
     return result;
 }

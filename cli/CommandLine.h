@@ -10,6 +10,8 @@
 // (Windows), one that starts with a blank is the family's call: the blank is
 // the leading character.
 
+#include "award/ContactDate.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,10 +34,15 @@ struct CommandLineOptions {
     QString callsign;            // empty: from the settings or the log
     QString pdfPath;
     QString elogPath;
+    DateChoice dates = DateChoice::JapanForJapanese; // the date printed and written
+    bool summary = false;        // --summary: where the award stands, on standard output
+    QString summaryCsvPath;      // --summary-csv: the same as a table
     bool help = false;
     bool version = false;
 
-    bool batch() const { return !pdfPath.isEmpty() || !elogPath.isEmpty(); }
+    bool summaryAsked() const { return summary || !summaryCsvPath.isEmpty(); }
+    // Something to do without a window.
+    bool batch() const { return !pdfPath.isEmpty() || !elogPath.isEmpty() || summaryAsked(); }
 };
 
 struct CommandLineParse {

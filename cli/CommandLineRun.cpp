@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <limits>
 
 namespace {
 
@@ -68,29 +69,49 @@ public:
     void runFinished() override {}
 };
 
-
-// Reads the log and settles every choice of the run; false when the command
-// must stop (the reason is on err).
-bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host, QTextStream& err)
+void tell(QTextStream& err, const QString& text)
 {
-    auto fail = [&](const QString& text) {
-        err << "award-log-print: " << text << Qt::endl;
-        return false;
-    };
+    err << "award-log-print: " << text << Qt::endl;
+}
 
+// Reads the log and makes the choices every action shares (award, dates);
+// what the reader and the League's lists found goes to err. False when the
+// command must stop.
+bool openLog(const CommandLineOptions& o, AppModel& model, QTextStream& err)
+{
+    if (const QString damaged = model.referencesMessage(); !damaged.isEmpty())
+        tell(err, damaged);
     LogReadResult read;
-    if (!model.openLog(o.logPath, read))
-        return fail(read.error);
+    if (!model.openLog(o.logPath, read)) {
+        tell(err, read.error);
+        return false;
+    }
     const QString summary = read.summary();
     if (!summary.isEmpty())
-        err << "award-log-print: " << native(o.logPath) << ": " << summary << Qt::endl;
+        tell(err, native(o.logPath) + QStringLiteral(": ") + summary);
     const AwardList& list = model.list();
     const std::optional<Award> award = ParseAward(o.award);
     if (list.fixedOrder() && award && *award != Award::All)
-        err << "award-log-print: " << QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)") << Qt::endl;
+        tell(err, QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)"));
+    model.chooseDates(o.dates);
     model.chooseAward(award.value_or(Award::All), o.unconfirmed);
     if (list.zerosRestored() > 0)
-        err << "award-log-print: " << QStringLiteral("JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored()) << Qt::endl;
+        tell(err, QStringLiteral("JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored()));
+    // Every contact, not the window's first thirty: standard error can be kept.
+    if (const QString notes = model.listNotes(std::numeric_limits<int>::max()); !notes.isEmpty())
+        tell(err, native(o.logPath) + QStringLiteral(": ") + notes);
+    return true;
+}
+
+// Settles every choice of a print run on the open log; false when the
+// command must stop (the reason is on err).
+bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host, QTextStream& err)
+{
+    auto fail = [&](const QString& text) {
+        tell(err, text);
+        return false;
+    };
+    const AwardList& list = model.list();
 
     const WorkFileScan& scan = model.scan();
     host.model = &model;
@@ -153,7 +174,7 @@ bool PrintCommandLinePages(const CommandLineOptions& o, PrinterObject& printer, 
 {
     AppModel model(AppModel::Start::CommandLine, QString(), QStringList());
     CommandLineHost host;
-    if (!prepare(o, model, host, err))
+    if (!openLog(o, model, err) || !prepare(o, model, host, err))
         return false;
     ConsolePlatform console(printer, err);
     PrintRun run(host, printer);
@@ -163,15 +184,34 @@ bool PrintCommandLinePages(const CommandLineOptions& o, PrinterObject& printer, 
 int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& err)
 {
     AppModel model(AppModel::Start::CommandLine, QString(), QStringList());
+    if (!openLog(o, model, err))
+        return ExitFailed;
+    auto fail = [&](const QString& text) {
+        tell(err, text);
+        return int(ExitFailed);
+    };
+
+    if (o.summaryAsked()) {
+        if (model.summaryStatus() != AppModel::SummaryStatus::Ready)
+            return fail(QStringLiteral("%1: Work.Txt は申請用にすでに選んだ交信の一覧なので集計しません").arg(native(o.logPath)));
+        const ProgressSummary summary = model.summary(o.band);
+        if (o.summary)
+            out << SummaryText(summary) << Qt::flush;
+        if (!o.summaryCsvPath.isEmpty()) {
+            QString error;
+            if (!WriteSummaryCsv(summary, o.summaryCsvPath, &error))
+                return fail(error);
+            out << QStringLiteral("%1: %2 件の番号を書きました").arg(native(o.summaryCsvPath)).arg(summary.total()) << Qt::endl;
+        }
+    }
+    if (o.pdfPath.isEmpty() && o.elogPath.isEmpty())
+        return ExitOk;
+
     CommandLineHost host;
     if (!prepare(o, model, host, err))
         return ExitFailed;
     const bool elog = !o.elogPath.isEmpty();
     const RunChoices& c = host.choices;
-    auto fail = [&](const QString& text) {
-        err << "award-log-print: " << text << Qt::endl;
-        return int(ExitFailed);
-    };
 
     if (elog) {
         host.elog = std::make_unique<Module2>(Module2::LogFile{o.elogPath}, host.callsign,

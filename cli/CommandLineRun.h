@@ -1,6 +1,7 @@
 #pragma once
-// --pdf and --elog: one list from a log, without a window. Messages go to the
-// error stream; the exit status says how it went.
+// --pdf, --elog, --summary and --summary-csv: one list or summary from a log,
+// without a window. Messages go to the error stream; the exit status says how
+// it went.
 
 #include "cli/CommandLine.h"
 

@@ -137,6 +137,52 @@ void AppModel::chooseAward(Award award, bool includeUnconfirmed)
     emit contactsChanged();
 }
 
+void AppModel::chooseDates(DateChoice dates)
+{
+    m_list.setDateChoice(dates);
+    emit contactsChanged();
+}
+
+const ReferenceList& AppModel::references() const
+{
+    return m_list.references() ? *m_list.references() : ReferenceList::Shared();
+}
+
+void AppModel::setReferences(const ReferenceList* references)
+{
+    m_list.setReferences(references);
+    emit contactsChanged();
+}
+
+QString AppModel::listNotes(int maxLines) const
+{
+    if (family() || !logOpen())
+        return QString();
+    return ListNotesMessage(m_list.notes(), maxLines);
+}
+
+AppModel::SummaryStatus AppModel::summaryStatus() const
+{
+    if (family() || (logOpen() && m_list.fixedOrder()))
+        return SummaryStatus::WorkFile;
+    return logOpen() ? SummaryStatus::Ready : SummaryStatus::NoLog;
+}
+
+Award AppModel::summaryAward() const
+{
+    return m_list.award() == Award::All ? Award::Jcc : m_list.award();
+}
+
+ProgressSummary AppModel::summary(const QString& band) const
+{
+    static const ContactList none;
+    // "NON": the band box of a list that holds nothing; count every band.
+    const bool every = band.isEmpty() || band == QLatin1String("ALL") || band == QLatin1String("NON");
+    const ContactList& contacts = summaryStatus() == SummaryStatus::Ready ? m_list.contacts() : none;
+    return SummarizeProgress(contacts, summaryAward(), every ? QString() : band, m_list.includeUnconfirmed(),
+                             references());
+}
+
 const WorkFileScan& AppModel::scan() const
 {
     return family() ? m_workFileScan : m_list.scan();

@@ -7,6 +7,7 @@
 // rule is written once. No widgets: the windows sit on top of it.
 
 #include "award/AwardList.h"
+#include "award/ProgressSummary.h"
 #include "records/EnvFile.h"
 #include "records/WorkFile.h"
 
@@ -103,6 +104,37 @@ public:
     QString logOperator() const { return m_logOperator; }
     const AwardList& list() const { return m_list; }
     void chooseAward(Award award, bool includeUnconfirmed);
+
+    // The date printed on the sheet and written to the electronic log; the
+    // League's rule (Japan time for Japanese stations, UTC for the others)
+    // until another is chosen. The family's work file keeps its dates.
+    void chooseDates(DateChoice dates);
+    DateChoice dateChoice() const { return m_list.dateChoice(); }
+
+    // ---- the League's lists ----
+    // The lists the award rules check against: the user's newer list, or the
+    // built-in one (ReferenceList::Shared(), installed at start-up).
+    const ReferenceList& references() const;
+    // Another list than the shared one (tests, a list chosen by hand).
+    void setReferences(const ReferenceList* references);
+    // Why the user's list was not used; empty when it was, or there was none.
+    QString referencesMessage() const { return references().message(); }
+    // The contacts of the open log the list refuses, or whose date could not
+    // be moved, as one message (at most maxLines contacts); empty when none.
+    QString listNotes(int maxLines = 30) const;
+
+    // ---- where the application stands ----
+    enum class SummaryStatus {
+        Ready,
+        NoLog,    // nothing to count
+        WorkFile, // a list already chosen, with no QSL state, time or award of its own
+    };
+    SummaryStatus summaryStatus() const;
+    // The award a summary counts: the one chosen, JCC while every contact is listed.
+    Award summaryAward() const;
+    // Every reference of the list with its state, for the band box's entry
+    // `band` ("ALL" or empty: every band) and the confirmation choice.
+    ProgressSummary summary(const QString& band) const;
 
     // The band box: bands, the contacts listed on each, common band and mode.
     const WorkFileScan& scan() const;

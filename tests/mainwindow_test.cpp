@@ -89,7 +89,10 @@ TEST(MainWindow, DesignDefaults)
                                  QStringLiteral("印刷位置の変更処理"), QStringLiteral("罫線印刷テスト"),
                                  QStringLiteral("罫線印刷の間隔を狭く"),
                                  // added after the design's five, in both ways of starting
-                                 QStringLiteral("印刷プレビュー"), QStringLiteral("PDFファイルに保存...")}));
+                                 QStringLiteral("印刷プレビュー"), QStringLiteral("PDFファイルに保存..."),
+                                 QStringLiteral("集計...")}));
+    // The family's work file is a list already chosen: nothing to count.
+    EXPECT_FALSE(ui(f).summary_show->isEnabled());
     // Containment as designed: two format buttons in the List A frame, two in the page frame.
     EXPECT_EQ(ui(f).Option1[Format80]->parentWidget(), ui(f).Frame5);
     EXPECT_EQ(ui(f).Option1[Format40]->parentWidget(), ui(f).Frame5);

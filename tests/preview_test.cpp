@@ -270,11 +270,12 @@ TEST_F(PreviewTest, BothEntriesAreDisabledWhileARunGoesOn)
     EXPECT_GT(looked, 0);
     EXPECT_TRUE(ui(*form).print_preview->isEnabled());
     EXPECT_TRUE(ui(*form).pdf_save->isEnabled());
-    // The menu lists them after its five entries.
+    // The menu lists them after its five entries, the summary last.
     const QList<QAction*> entries = ui(*form).option_x->actions();
-    ASSERT_EQ(entries.size(), 7);
+    ASSERT_EQ(entries.size(), 8);
     EXPECT_EQ(entries[5]->text(), QStringLiteral("印刷プレビュー"));
     EXPECT_EQ(entries[6]->text(), QStringLiteral("PDFファイルに保存..."));
+    EXPECT_EQ(entries[7]->text(), QStringLiteral("集計..."));
 }
 
 TEST_F(PreviewTest, ARunThePrintWouldRefuseIsRefusedOnceWithoutAWindow)

@@ -154,10 +154,12 @@ void Form1::buildControls()
     kankakuset->setChecked(false);
     print_preview = option_x->addAction(T::MenuPreview);
     pdf_save = option_x->addAction(T::MenuSavePdf);
+    summary_show = option_x->addAction(T::MenuSummary);
     option_x->installEventFilter(this);
     const std::pair<QObject*, const char*> menuNames[] = {
         {option_x, "option_x"}, {Printer_set, "Printer_set"}, {psition_set, "psition_set"}, {p_p, "p_p"},
         {test_keisen, "test_keisen"}, {kankakuset, "kankakuset"}, {print_preview, "print_preview"}, {pdf_save, "pdf_save"},
+        {summary_show, "summary_show"},
     };
     for (const auto& [object, name] : menuNames)
         object->setObjectName(QLatin1String(name));
@@ -187,6 +189,7 @@ void Form1::buildControls()
     connect(test_keisen, &QAction::triggered, this, [this] { test_keisen_Click(); });
     connect(print_preview, &QAction::triggered, this, [this] { print_preview_Click(); });
     connect(pdf_save, &QAction::triggered, this, [this] { pdf_save_Click(); });
+    connect(summary_show, &QAction::triggered, this, [this] { summary_show_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -217,6 +220,7 @@ bool Form1::Form1_Form_Load()
 {
     setHelpContexts();
     setWindowTitle(T::Caption + T::VersionSuffix);
+    updatePreviewActions();
 
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -56,6 +56,7 @@ public:
     void Command1_Click();
     void print_preview_Click();
     void pdf_save_Click();
+    void summary_show_Click();
     void Command2_Click();
     void Form1_Form_QueryUnload();
     void UpdatePageRange();
@@ -124,6 +125,7 @@ private:
     // The band box, the end page and the page count for the model's contacts.
     void showContacts();
     void updatePreviewActions(bool busy = false);
+    void updateSummaryAction(bool busy); // Form1Summary.cpp
     void setRunBusy(bool busy);
     void DrawSheetPage();
     // The corrections read again for a test print; a missing file has been
@@ -175,4 +177,5 @@ private:
     QAction* kankakuset = nullptr;
     QAction* print_preview = nullptr;  // 印刷プレビュー
     QAction* pdf_save = nullptr;       // PDFファイルに保存...
+    QAction* summary_show = nullptr;   // 集計...
 };

@@ -236,6 +236,7 @@ void Form1::updatePreviewActions(bool busy)
 {
     print_preview->setEnabled(!busy);
     pdf_save->setEnabled(!busy && selectedFormat() != FormatElog);
+    updateSummaryAction(busy);
 }
 
 void Form1::print_preview_Click()

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QAction>
 #include <QStatusBar>
@@ -49,6 +50,7 @@ void Form1::showContacts()
     Band->setEnabled(true);
     Mode->setEnabled(true);
     InitialFill(scan);
+    updatePreviewActions(!Command1->isEnabled()); // a work file has no summary
     // The band chosen stays chosen while the new list still has it.
     if (scan.lastBandSlot > 1 && band != QLatin1String("ALL")) {
         const int i = Combo1->findText(band);

@@ -57,6 +57,8 @@ inline const QString OpenALog = QStringLiteral("「ファイル」→「開く..
 inline const QString AskCallsignTitle = QStringLiteral("申請者のコールサイン");
 inline const QString AskCallsign = QStringLiteral("ログシートに印刷する申請者のコールサインを入力してください\n(設定ファイルに保存し、次からは聞きません)");
 inline const QString TipOptionElogStandalone = QStringLiteral("%1 フォルダに JARL.txt ファイルを作ります");
+inline const QString DateChoiceLabel = QStringLiteral("日付");
+inline const QString TipDateChoice = QStringLiteral("ログシートと電子ログに書く日付。連盟の決まりでは日本の局は日本時間 (QSL カードの日付)、ほかは UTC");
 inline const QString NoLogOpen = QStringLiteral("ログが開かれていません。「ファイル」→「開く...」でログを開いてください");
 
 inline const QString MenuPreview = QStringLiteral("印刷プレビュー");
@@ -65,5 +67,8 @@ inline const QString SavePdfTitle = QStringLiteral("PDFファイルに保存");
 inline const QString SavePdfFilter = QStringLiteral("PDF ファイル (*.pdf)");
 inline const QString PdfSaved = QStringLiteral("PDF ファイルに保存しました。\n%1\n%2 ページ");
 inline const QString PdfNotSaved = QStringLiteral("PDF ファイルに保存できませんでした。\n%1\n%2");
+inline const QString MenuSummary = QStringLiteral("集計...");
+inline const QString TipSummaryWorkFile = QStringLiteral("Work.Txt は申請用に選んだ交信の一覧なので集計しません。ロガーのログ (ADIF) を開いてください");
+inline const QString SummaryNoLog = QStringLiteral("集計するログが開かれていません。「ファイル」→「開く...」でログを開いてください");
 inline const QString NoPagesToShow = QStringLiteral("印刷するページがありません（開始 %1、終了 %2、全 %3 ページ）");
 } // namespace Form1Texts

@@ -1,6 +1,7 @@
 #include "windows/StandaloneSession.h"
 
 #include "windows/Form1.h"
+#include "windows/Form1Texts.h"
 #include "model/AppModel.h"
 #include "records/UserSettings.h"
 #include "logread/LogReader.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QStandardPaths>
 
@@ -27,6 +29,7 @@ const QString kOpenFilter = QStringLiteral("ログ (*.adi *.adif *.adx *.ADI *.A
 const QString kWorkFileAwards = QStringLiteral("Work.Txt は全交信をそのままの順で印刷します");
 const QString kZerosRestored = QStringLiteral("CNTY の JCC 番号が 3 桁の交信が %1 件ありました。先頭の 0 が落ちたものとして補います (例 602 → 0602)。");
 const Award kAwards[] = {Award::All, Award::Jcc, Award::Jcg, Award::Waja};
+const DateChoice kDates[] = {DateChoice::JapanForJapanese, DateChoice::Utc, DateChoice::Japan};
 } // namespace
 
 StandaloneSession::StandaloneSession(Form1& form)
@@ -63,9 +66,18 @@ void StandaloneSession::attach()
     row->addSpacing(16);
     row->addWidget(unconfirmedBox);
     row->addStretch();
+    auto* dateLabel = new QLabel(Form1Texts::DateChoiceLabel, awardFrame);
+    dateBox = new QComboBox(awardFrame);
+    for (DateChoice d : kDates)
+        dateBox->addItem(DateChoiceCaption(d));
+    dateBox->setToolTip(Form1Texts::TipDateChoice);
+    dateLabel->setBuddy(dateBox);
+    row->addWidget(dateLabel);
+    row->addWidget(dateBox);
     m_form.addStandaloneStrip(awardFrame);
     connect(awardBox, &QComboBox::activated, this, [this](int) { awardChanged(); });
     connect(unconfirmedBox, &QCheckBox::clicked, this, [this] { awardChanged(); });
+    connect(dateBox, &QComboBox::activated, this, [this](int) { datesChanged(); });
 
     connect(&m_form, &Form1::logDropped, this, [this](const QString& path) { openLog(path); });
     connect(&m_form, &Form1::runBusy, this, [this](bool busy) { setBusy(busy); });
@@ -125,22 +137,31 @@ bool StandaloneSession::openLog(const QString& path)
     }
     const bool workFile = m_model.list().fixedOrder();
     QString report = read.summary();
+    auto add = [&report](const QString& text) {
+        report += (report.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    };
     if (!workFile) {
         const int zeros = m_model.list().zerosRestoredInLog();
         if (zeros > 0)
-            report += (report.isEmpty() ? QString() : QStringLiteral("\n")) + kZerosRestored.arg(zeros);
+            add(kZerosRestored.arg(zeros));
     }
     UserSettings::rememberLog(m_model.logPath());
 
     awardBox->setEnabled(!workFile);
     unconfirmedBox->setEnabled(!workFile);
+    dateBox->setEnabled(!workFile);
     awardBox->setToolTip(workFile ? kWorkFileAwards : QString());
+    dateBox->setToolTip(workFile ? kWorkFileAwards : Form1Texts::TipDateChoice);
     if (workFile)
         awardBox->setCurrentIndex(0);
     m_form.setLogName(QFileInfo(path).fileName());
     m_model.chooseAward(kAwards[awardBox->currentIndex()], unconfirmedBox->isChecked());
     showCounts();
 
+    // A new log: its notes are told even when another log had the same.
+    m_notesShown = m_model.listNotes();
+    if (!m_notesShown.isEmpty())
+        add(m_notesShown);
     if (!report.isEmpty())
         platform().messageBox(QDir::toNativeSeparators(m_model.logPath()) + QLatin1Char('\n') + report);
     return true;
@@ -162,6 +183,39 @@ void StandaloneSession::awardChanged()
         awardBox->setToolTip(AwardNeeds(kAwards[awardBox->currentIndex()]));
     m_model.chooseAward(kAwards[awardBox->currentIndex()], unconfirmedBox->isChecked());
     showCounts();
+    tellNotes();
+}
+
+void StandaloneSession::chooseDates(DateChoice dates)
+{
+    for (int i = 0; i < dateBox->count(); ++i)
+        if (kDates[i] == dates)
+            dateBox->setCurrentIndex(i);
+    datesChanged();
+}
+
+void StandaloneSession::datesChanged()
+{
+    m_model.chooseDates(kDates[dateBox->currentIndex()]);
+    tellNotes();
+}
+
+void StandaloneSession::tellNotes()
+{
+    // A band chosen, or the same notes again under another choice: said once.
+    const QString notes = m_model.listNotes();
+    if (!notes.isEmpty() && notes != m_notesShown)
+        platform().messageBox(notes);
+    m_notesShown = notes;
+}
+
+void StandaloneSession::tellReferenceProblem()
+{
+    if (m_referenceProblemTold)
+        return;
+    m_referenceProblemTold = true;
+    if (const QString problem = m_model.referencesMessage(); !problem.isEmpty())
+        platform().messageBox(problem);
 }
 
 void StandaloneSession::showCounts()

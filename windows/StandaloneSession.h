@@ -6,6 +6,7 @@
 // window's narrow standalone methods and signals.
 
 #include "award/Award.h"
+#include "award/ContactDate.h"
 #include "print/RunChoices.h"
 
 #include <QObject>
@@ -32,7 +33,9 @@ public:
     // Reads a log and shows it; false when it could not be read (the user has been told).
     bool openLog(const QString& path);
     void chooseAward(Award award, bool includeUnconfirmed);
-
+    void chooseDates(DateChoice dates);
+    // Says once why the user's list of the League was not used, if it was not.
+    void tellReferenceProblem();
 
     // ---- controls ----
     QMenu* fileMenu = nullptr;
@@ -41,10 +44,14 @@ public:
     QGroupBox* awardFrame = nullptr;
     QComboBox* awardBox = nullptr;
     QCheckBox* unconfirmedBox = nullptr;
+    QComboBox* dateBox = nullptr;
 
 private:
     void askAndOpen();
     void awardChanged();
+    void datesChanged();
+    // The list's notes on the open log, unless the same were the last shown.
+    void tellNotes();
     void fillRecent();
     void showCounts();
     void setBusy(bool busy);
@@ -52,4 +59,6 @@ private:
     Form1& m_form;
     AppModel& m_model;
     QList<QAction*> m_recentActions;
+    QString m_notesShown;
+    bool m_referenceProblemTold = false;
 };

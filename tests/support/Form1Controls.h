@@ -60,6 +60,7 @@ struct Form1Controls {
         find(kankakuset, "kankakuset");
         find(print_preview, "print_preview");
         find(pdf_save, "pdf_save");
+        find(summary_show, "summary_show");
     }
 
     QGroupBox* Frame1 = nullptr;
@@ -95,6 +96,7 @@ struct Form1Controls {
     QAction* kankakuset = nullptr;
     QAction* print_preview = nullptr;
     QAction* pdf_save = nullptr;
+    QAction* summary_show = nullptr;
 };
 
 inline Form1Controls ui(QMainWindow& form)
