@@ -18,6 +18,7 @@
 //   award-bench preview DIR [REPS]       印刷プレビュー to its first page shown, then to its last page
 
 #include "windows/Form1.h"
+#include "support/Form1Controls.h"
 #include "records/WorkFile.h"
 #include "award/AwardSelection.h"
 #include "award/ProgressSummary.h"
@@ -260,18 +261,18 @@ int runPrint(const QString& folder, const QByteArray& format, int reps)
         return 1;
     Form1& f = lf.form;
     const int code = format == "80" ? Format80 : format == "B" ? FormatListB : Format40;
-    f.Option1[code]->setChecked(true);
+    ui(f).Option1[code]->setChecked(true);
     f.Option1_Click(code);
-    f.Check1->setChecked(true); // the sheet is drawn
-    const int contacts = f.bandCounts[0];
-    const int pages = f.pageCount;
+    ui(f).Check1->setChecked(true); // the sheet is drawn
+    const int contacts = f.model().scan().bandCounts[0];
+    const int pages = f.pageCount();
 
     const QString pdf = printer->pdfFolder();
     int files = 0;
     const auto ms = timeRuns(reps, [&] {
         clearPdfFolder(pdf);
-        f.Text1->setText(QStringLiteral("1"));
-        f.Text2->setText(QString::number(pages));
+        ui(f).Text1->setText(QStringLiteral("1"));
+        ui(f).Text2->setText(QString::number(pages));
         f.Command1_Click();
         files = pdfFilesIn(pdf);
     });
@@ -297,9 +298,9 @@ int runElog(const QString& folder, int reps)
     if (!lf.loaded)
         return 1;
     Form1& f = lf.form;
-    f.Option1[FormatElog]->setChecked(true);
+    ui(f).Option1[FormatElog]->setChecked(true);
     f.Option1_Click(FormatElog);
-    const int contacts = f.bandCounts[0];
+    const int contacts = f.model().scan().bandCounts[0];
     const QString log = ElogFilePath(folder);
 
     // The whole run: reading the work file and writing the log.
@@ -313,7 +314,7 @@ int runElog(const QString& folder, int reps)
     // The writer alone, on records read beforehand.
     std::vector<Record> records;
     {
-        QFile work(f.workFilePath);
+        QFile work(f.model().workFilePath());
         work.open(QIODevice::ReadOnly);
         RecordReader reader(&work);
         Record r;
@@ -321,7 +322,7 @@ int runElog(const QString& folder, int reps)
             records.push_back(r);
     }
     const auto write = timeRuns(reps, [&] {
-        Module2 m(folder, f.ownCallsign, [] { return ElogRemarks{}; });
+        Module2 m(folder, f.model().applicantCallsign(), [] { return ElogRemarks{}; });
         for (const Record& r : records)
             m.ElogWriteRecord(r);
         m.ElogFinish();
@@ -471,7 +472,7 @@ int runPdfOne(const QString& folder, int reps)
     if (!lf.loaded)
         return 1;
     Form1& f = lf.form;
-    f.Check1->setChecked(true); // the sheet is drawn
+    ui(f).Check1->setChecked(true); // the sheet is drawn
     const QString path = QDir(folder).filePath(QStringLiteral("all-pages.pdf"));
     platform.saveAs = path;
     const auto ms = timeRuns(reps, [&] {
@@ -482,9 +483,9 @@ int runPdfOne(const QString& folder, int reps)
         std::fprintf(stderr, "saving the PDF file said %d things\n", platform.messages);
         return 1;
     }
-    report("one PDF file", f.bandCounts[0], f.pageCount, ms);
+    report("one PDF file", f.model().scan().bandCounts[0], f.pageCount(), ms);
     std::printf("%-14s %.1f MiB, %.1f KiB a page\n", "", QFileInfo(path).size() / 1048576.0,
-                QFileInfo(path).size() / 1024.0 / std::max(f.pageCount, 1));
+                QFileInfo(path).size() / 1024.0 / std::max(f.pageCount(), 1));
     QFile::remove(path);
     return 0;
 }
@@ -497,7 +498,7 @@ int runPreview(const QString& folder, int reps)
     if (!lf.loaded)
         return 1;
     Form1& f = lf.form;
-    f.Check1->setChecked(true);
+    ui(f).Check1->setChecked(true);
     std::vector<double> toLast;
     platform.onModal = [&](QDialog& d) {
         // The window comes up with its first page drawn; the last page is the
@@ -517,8 +518,8 @@ int runPreview(const QString& folder, int reps)
         toFirst.push_back(once[0] - toLast.back());
     }
     lastCpu.clear();
-    report("preview first", f.bandCounts[0], f.pageCount, toFirst);
-    report("then last page", f.bandCounts[0], 1, toLast);
+    report("preview first", f.model().scan().bandCounts[0], f.pageCount(), toFirst);
+    report("then last page", f.model().scan().bandCounts[0], 1, toLast);
     return platform.modals == reps ? 0 : 1;
 }
 
