@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class AppModel;
+class ApplicationStrip;
 class Form1;
 class QAction;
 class QCheckBox;
@@ -41,6 +42,7 @@ public:
     QGroupBox* awardFrame = nullptr;
     QComboBox* awardBox = nullptr;
     QCheckBox* unconfirmedBox = nullptr;
+    ApplicationStrip* applications = nullptr; // new-only, exclusion mark, applied
 
 private:
     void askAndOpen();
