@@ -3,8 +3,10 @@
 // 申請 row, the Option menu's entries, the question after a save) and the model.
 
 #include "award/ApplicationHistory.h"
+#include "award/ProgressSummary.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
+#include "logread/LogReader.h"
 #include "platform/Ansi.h"
 #include "records/UserSettings.h"
 #include "support/FakePlatform.h"
@@ -13,6 +15,7 @@
 #include "windows/ApplicationStrip.h"
 #include "windows/Form1.h"
 #include "windows/StandaloneSession.h"
+#include "windows/SummaryWindow.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTableView>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,7 +68,9 @@ protected:
             return ExitUsage;
         }
         QTextStream o(&out), e(&err);
-        return RunCommandLine(p.options, o, e);
+        const int status = RunCommandLine(p.options, o, e);
+        setPlatform(&fake); // the command line's console platform is gone
+        return status;
     }
 
     // The references --pdf lists, read from the pages it prints.
@@ -73,7 +79,9 @@ protected:
         RecordingPrinter printer;
         QString e;
         QTextStream es(&e);
-        if (!PrintCommandLinePages(ParseCommandLine(args).options, printer, es))
+        const bool printed = PrintCommandLinePages(ParseCommandLine(args).options, printer, es);
+        setPlatform(&fake); // the command line's console platform is gone
+        if (!printed)
             return {QStringLiteral("refused: ") + e};
         return references(printer);
     }
@@ -283,7 +291,7 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     EXPECT_EQ(form->model().scan().bandCounts[0], 2);
     EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("印刷する交信 2 件")))
         << form->statusBar()->currentMessage().toStdString();
-    fake.recorder = RecordingPrinter();
+    fake.recorder.reset();
     form->Command1_Click(); // answered no
     EXPECT_EQ(references(fake.recorder), (QStringList{QStringLiteral("0101"), QStringLiteral("0102")}));
     EXPECT_EQ(form->pageCount(), 1);
@@ -417,4 +425,46 @@ TEST_F(TopUpTest, ACsvLogInTheWindow)
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("nothing.csv"))) << fake.messages[0].text.toStdString();
     EXPECT_EQ(form->model().logPath(), kHamlog + QStringLiteral("broken_lines.csv")) << "the open log stays";
     EXPECT_EQ(form->model().scan().bandCounts[0], before);
+}
+
+// The summary's fourth state: references applied for, with the date, counted
+// apart from the confirmed ones not applied for yet.
+TEST_F(TopUpTest, TheSummaryShowsWhatWasAppliedFor)
+{
+    LogReadResult read = ReadLogFile(dir.write(QStringLiteral("log.csv"), kFirstTwo + kTwoMore
+                                                                           + line("JA1EEE", "23/03/01", "1004", "J*")));
+    ASSERT_TRUE(read.opened) << read.error.toStdString();
+    const QHash<QString, QDate> applied{{QStringLiteral("1002"), QDate(2024, 5, 1)},
+                                        {QStringLiteral("1003"), QDate(2024, 5, 1)},
+                                        {QStringLiteral("0101"), QDate(2025, 1, 10)}};
+    const ProgressSummary s = SummarizeProgress(read.contacts, Award::Jcc, QString(), false, ReferenceList::BuiltIn(), applied);
+    EXPECT_EQ(s.count(ReferenceState::Applied), 3);
+    EXPECT_EQ(s.count(ReferenceState::Confirmed), 1); // 0102
+    EXPECT_EQ(s.count(ReferenceState::Worked), 1);    // 1004, no card yet
+    EXPECT_EQ(SummaryTotalsLine(s), QStringLiteral("申請済 3 / 確認済 (未申請) 1 / 交信済 1 / 未交信 %1 (全 %2)")
+                                        .arg(s.total() - 5)
+                                        .arg(s.total()));
+    EXPECT_EQ(SummaryClassLine(s), QStringLiteral("JCC-100 まであと 96")) << "applied ones were confirmed";
+    const QStringList text = SummaryText(s).split(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("2024-05-01 申請分 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2025-01-10 申請分 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("未確認の番号 (%1):").arg(s.total() - 4)));
+
+    const QString csv = dir.file(QStringLiteral("summary.csv"));
+    QString error;
+    ASSERT_TRUE(WriteSummaryCsv(s, csv, &error)) << error.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("\r\n1002,八王子,東京都,申請済,JA1AAA,2023-01-05,,2024-05-01\r\n"))) << written.left(400).toStdString();
+
+    SummaryWindow w;
+    w.setSummary(s);
+    ASSERT_TRUE(w.stateBoxes[size_t(ReferenceState::Applied)]);
+    EXPECT_EQ(w.stateBoxes[size_t(ReferenceState::Applied)]->text(), QStringLiteral("申請済"));
+    for (ReferenceState st : {ReferenceState::Confirmed, ReferenceState::Worked, ReferenceState::NotWorked})
+        w.stateBoxes[size_t(st)]->setChecked(false);
+    QAbstractItemModel* shown = w.table->model();
+    ASSERT_EQ(shown->rowCount(), 3);
+    EXPECT_EQ(shown->index(0, SummaryTableModel::State).data().toString(), QStringLiteral("申請済 2025-01-10"));
 }
