@@ -4,6 +4,7 @@
 
 #include "award/ApplicationHistory.h"
 #include "award/ProgressSummary.h"
+#include "award/ReferenceList.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
 #include "logread/LogReader.h"
@@ -467,4 +468,39 @@ TEST_F(TopUpTest, TheSummaryShowsWhatWasAppliedFor)
     QAbstractItemModel* shown = w.table->model();
     ASSERT_EQ(shown->rowCount(), 3);
     EXPECT_EQ(shown->index(0, SummaryTableModel::State).data().toString(), QStringLiteral("申請済 2025-01-10"));
+}
+
+// The pages and the page header's count follow the new-only list: 41 applied
+// for fill two pages of 40, the three added since one page of its own.
+TEST_F(TopUpTest, PagesAndTheirCountFollowTheNewOnlyList)
+{
+    QStringList cities;
+    const ReferenceList& list = ReferenceList::BuiltIn();
+    for (const ReferenceList::Entry& e : list.entries())
+        if (e.kind == ReferenceKind::City && !e.deleted() && cities.size() < 44)
+            cities << list.number(e);
+    ASSERT_EQ(cities.size(), 44);
+    QByteArray first, more;
+    for (int i = 0; i < 44; ++i)
+        (i < 41 ? first : more) += line(QStringLiteral("JA1A%1").arg(QChar(u'A' + i % 26)).toLatin1() + QByteArray::number(i / 26).constData(),
+                                        "23/01/05", cities[i].toLatin1().constData());
+    const QString log = dir.write(QStringLiteral("log.csv"), first);
+    ASSERT_EQ(run(jcc(log, {QStringLiteral("--mark-applied")})), ExitOk) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("2 ページ"))) << out.toStdString();
+
+    dir.write(QStringLiteral("log.csv"), first + more);
+    ASSERT_EQ(run(jcc(log, {QStringLiteral("--new-only")})), ExitOk) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(": 1 ページ"))) << out.toStdString();
+    RecordingPrinter printer;
+    QString e;
+    QTextStream es(&e);
+    ASSERT_TRUE(PrintCommandLinePages(ParseCommandLine(jcc(log, {QStringLiteral("--new-only")})).options, printer, es));
+    setPlatform(&fake);
+    // The header says page 1 of 1, and the numbers listed are the three new ones.
+    QStringList texts;
+    for (const RecordingPrinter::Mark& m : printer.texts())
+        texts << m.text.trimmed();
+    EXPECT_EQ(texts.count(QStringLiteral("1")), 2) << texts.join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < 44; ++i)
+        EXPECT_EQ(texts.contains(cities[i]), i >= 41) << cities[i].toStdString();
 }
