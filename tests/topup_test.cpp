@@ -504,3 +504,41 @@ TEST_F(TopUpTest, PagesAndTheirCountFollowTheNewOnlyList)
     for (int i = 0; i < 44; ++i)
         EXPECT_EQ(texts.contains(cities[i]), i >= 41) << cities[i].toStdString();
 }
+
+// What can be applied for, without a window: nothing without a log, for
+// 全交信 or for the family's work file; a JCC list of a log can.
+TEST_F(TopUpTest, TheModelAppliesOnlyForAnAwardListOfALog)
+{
+    const QString csv = dir.write(QStringLiteral("log.csv"), kFirstTwo);
+    WorkContact w;
+    w.callsign = QStringLiteral("JA1AAA");
+    w.jcc = QStringLiteral("1002");
+    const QString work = dir.writeLines(QStringLiteral("Work.Txt"), {workLine(w)});
+    struct Row {
+        QString log;
+        Award award;
+        bool can;
+    };
+    const Row rows[] = {
+        {QString(), Award::Jcc, false}, {csv, Award::All, false}, {work, Award::Jcc, false}, {csv, Award::Jcc, true},
+    };
+    for (const Row& r : rows) {
+        AppModel model(AppModel::Start::CommandLine, QString(), QStringList());
+        model.setCallsignOption(QStringLiteral("JA1XYZ"));
+        LogReadResult read;
+        if (!r.log.isEmpty())
+            ASSERT_TRUE(model.openLog(r.log, read));
+        model.chooseAward(r.award, false);
+        EXPECT_EQ(model.canApply(), r.can) << r.log.toStdString() << " " << AwardName(r.award).toStdString();
+        EXPECT_EQ(model.markApplied(QString(), QDate(2025, 1, 2)), r.can);
+        if (!r.can)
+            EXPECT_FALSE(model.historyError().isEmpty());
+    }
+    AppModel model(AppModel::Start::CommandLine, QString(), QStringList());
+    model.setCallsignOption(QStringLiteral("JA1XYZ"));
+    EXPECT_EQ(model.historyPath(), historyFile());
+    const QHash<QString, QDate> dates = model.appliedDates(Award::Jcc, QStringLiteral("ALL"));
+    EXPECT_EQ(dates.value(QStringLiteral("1002")), QDate(2025, 1, 2));
+    EXPECT_EQ(dates.size(), 2);
+    EXPECT_TRUE(model.appliedDates(Award::Jcg, QString()).isEmpty());
+}
