@@ -2,6 +2,7 @@
 #include "cli/CommandLineRun.h"
 #include "windows/Form1.h"
 #include "platform/RawCommandLine.h"
+#include "windows/ApplicationStrip.h"
 #include "windows/StandaloneSession.h"
 #include "records/UserSettings.h"
 #include "award/Award.h"
@@ -66,6 +67,10 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
     // The award and dates first: opening the log then lists it at once.
     session.chooseDates(o.dates);
     session.chooseAward(ParseAward(o.award).value_or(Award::All), o.unconfirmed);
+    if (o.excludeMarkGiven)
+        session.applications->setExcludeMark(o.excludeMark.isNull() ? QString() : QString(o.excludeMark), false);
+    if (o.newOnly)
+        session.applications->setNewOnly(true);
     if (!o.logPath.isEmpty() && session.openLog(o.logPath))
         form.applyChoices(choicesOf(o));
     return app.exec();

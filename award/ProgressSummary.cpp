@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QMap>
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
@@ -37,7 +38,8 @@ void setContact(SummaryRow& row, const ContactList& contacts, int index)
 
 void setClasses(ProgressSummary& s)
 {
-    const int confirmed = s.count(ReferenceState::Confirmed);
+    // An applied reference was confirmed when it was applied for.
+    const int confirmed = s.count(ReferenceState::Confirmed) + s.count(ReferenceState::Applied);
     switch (s.award) {
     case Award::Jcc:
         s.classReached = confirmed < 100 ? 0 : std::min(800, confirmed / 50 * 50);
@@ -73,6 +75,8 @@ QString ReferenceStateCaption(ReferenceState state)
     switch (state) {
     case ReferenceState::Confirmed:
         return ProgressSummaryTexts::Confirmed();
+    case ReferenceState::Applied:
+        return ProgressSummaryTexts::Applied();
     case ReferenceState::Worked:
         return ProgressSummaryTexts::Worked();
     case ReferenceState::NotWorked:
@@ -82,7 +86,8 @@ QString ReferenceStateCaption(ReferenceState state)
 }
 
 ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, const QString& band,
-                                  bool includeUnconfirmed, const ReferenceList& list)
+                                  bool includeUnconfirmed, const ReferenceList& list,
+                                  const QHash<QString, QDate>& applied)
 {
     ProgressSummary s;
     s.award = award;
@@ -109,7 +114,8 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
     const auto addRow = [&](const QString& number, const QString& name, int prefecture, int deletedDate) {
         const auto c = countedBy.constFind(number);
         const auto w = c == countedBy.cend() ? workedBy.constFind(number) : workedBy.cend();
-        const bool any = c != countedBy.cend() || w != workedBy.cend();
+        const auto a = applied.constFind(number);
+        const bool any = c != countedBy.cend() || w != workedBy.cend() || a != applied.cend();
         if (deletedDate && !any)
             return; // a deleted reference only when the log has a contact for it
         SummaryRow row;
@@ -123,6 +129,10 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
         } else if (w != workedBy.cend()) {
             row.state = ReferenceState::Worked;
             setContact(row, contacts, *w);
+        }
+        if (a != applied.cend()) {
+            row.state = ReferenceState::Applied;
+            row.appliedDate = *a;
         }
         ++s.counts[size_t(row.state)];
         s.rows.push_back(std::move(row));
@@ -144,13 +154,17 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
 
 QString SummaryTotalsLine(const ProgressSummary& s)
 {
+    if (s.count(ReferenceState::Applied))
+        return ProgressSummaryTexts::TotalsApplied(s.count(ReferenceState::Applied), s.count(ReferenceState::Confirmed),
+                                                   s.count(ReferenceState::Worked), s.count(ReferenceState::NotWorked),
+                                                   s.total());
     return ProgressSummaryTexts::Totals(s.count(ReferenceState::Confirmed), s.count(ReferenceState::Worked),
                                         s.count(ReferenceState::NotWorked), s.total());
 }
 
 QString SummaryClassLine(const ProgressSummary& s)
 {
-    const int confirmed = s.count(ReferenceState::Confirmed);
+    const int confirmed = s.count(ReferenceState::Confirmed) + s.count(ReferenceState::Applied);
     switch (s.award) {
     case Award::Jcc:
         return ProgressSummaryTexts::JccClass(s.classReached, s.nextClass, confirmed);
@@ -168,10 +182,17 @@ QString SummaryText(const ProgressSummary& s)
 {
     QStringList lines{ProgressSummaryTexts::Heading(AwardCaption(s.award), s.band, s.includeUnconfirmed),
                       ProgressSummaryTexts::ListLine(s.listDescription), SummaryTotalsLine(s), SummaryClassLine(s)};
-    const int missing = s.total() - s.count(ReferenceState::Confirmed);
+    // The applications by date, each with the references it listed first.
+    QMap<QDate, int> byDate;
+    for (const SummaryRow& r : s.rows)
+        if (r.state == ReferenceState::Applied)
+            ++byDate[r.appliedDate];
+    for (auto it = byDate.cbegin(); it != byDate.cend(); ++it)
+        lines << ProgressSummaryTexts::AppliedOn(it.key().toString(Qt::ISODate), it.value());
+    const int missing = s.total() - s.count(ReferenceState::Confirmed) - s.count(ReferenceState::Applied);
     lines << ProgressSummaryTexts::MissingHeading(missing);
     for (const SummaryRow& r : s.rows) {
-        if (r.state == ReferenceState::Confirmed)
+        if (r.state == ReferenceState::Confirmed || r.state == ReferenceState::Applied)
             continue;
         QString line = QStringLiteral("  %1  %2  %3  %4").arg(r.number, r.name, r.prefecture, ReferenceStateCaption(r.state));
         if (r.state == ReferenceState::Worked)
@@ -188,7 +209,8 @@ bool WriteSummaryCsv(const ProgressSummary& s, const QString& path, QString* err
     QString text = ProgressSummaryTexts::CsvHeader() + QLatin1String("\r\n");
     for (const SummaryRow& r : s.rows) {
         const QStringList fields{r.number, r.name, r.prefecture, ReferenceStateCaption(r.state), r.callsign, r.date,
-                                 r.deletedDate ? IsoDate(r.deletedDate) : QString()};
+                                 r.deletedDate ? IsoDate(r.deletedDate) : QString(),
+                                 r.appliedDate.isValid() ? r.appliedDate.toString(Qt::ISODate) : QString()};
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i)
                 text += QLatin1Char(',');

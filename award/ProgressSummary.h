@@ -7,17 +7,19 @@
 #include "award/AwardSelection.h"
 #include "award/ReferenceList.h"
 
+#include <QDate>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <vector>
 
-// Kept an enum: an "applied" state (with its date) comes after Confirmed.
 enum class ReferenceState {
-    Confirmed, // 確認済: a contact counts
+    Confirmed, // 確認済: a contact counts, not applied for yet
+    Applied,   // 申請済: an earlier application listed it (SummaryRow::appliedDate)
     Worked,    // 交信済: worked, not confirmed (or not counted under the choice)
     NotWorked, // 未交信
 };
-constexpr int kReferenceStateCount = 3;
+constexpr int kReferenceStateCount = 4;
 QString ReferenceStateCaption(ReferenceState state);
 
 struct SummaryRow {
@@ -30,6 +32,7 @@ struct SummaryRow {
     int contactIndex = -1;
     QString callsign;
     QString date; // YYYY-MM-DD, Japan date for Japanese stations
+    QDate appliedDate; // Applied: the first application that listed it
 };
 
 struct ProgressSummary {
@@ -47,11 +50,14 @@ struct ProgressSummary {
     std::vector<ListNote> notes; // contacts whose numbers the list refuses, and the like
 };
 
-// JCC, JCG or WAJA (Award::All gives an empty summary).
+// JCC, JCG or WAJA (Award::All gives an empty summary). applied: the
+// references earlier applications listed, with the date of the first.
 ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, const QString& band,
-                                  bool includeUnconfirmed, const ReferenceList& list);
+                                  bool includeUnconfirmed, const ReferenceList& list,
+                                  const QHash<QString, QDate>& applied = {});
 
-// "確認済 123 / 交信済 4 / 未交信 688 (全 815)".
+// "確認済 123 / 交信済 4 / 未交信 688 (全 815)"; with applications
+// "申請済 100 / 確認済 (未申請) 23 / 交信済 4 / ...".
 QString SummaryTotalsLine(const ProgressSummary& summary);
 // "JCC-100 達成、次の JCC-150 まであと 27" and the like.
 QString SummaryClassLine(const ProgressSummary& summary);

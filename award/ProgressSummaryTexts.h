@@ -6,12 +6,26 @@
 namespace ProgressSummaryTexts {
 
 inline QString Confirmed() { return QStringLiteral("確認済"); }
+inline QString Applied() { return QStringLiteral("申請済"); }
 inline QString Worked() { return QStringLiteral("交信済"); }
 inline QString NotWorked() { return QStringLiteral("未交信"); }
 
 inline QString Totals(int confirmed, int worked, int notWorked, int total)
 {
     return QStringLiteral("確認済 %1 / 交信済 %2 / 未交信 %3 (全 %4)").arg(confirmed).arg(worked).arg(notWorked).arg(total);
+}
+inline QString TotalsApplied(int applied, int confirmed, int worked, int notWorked, int total)
+{
+    return QStringLiteral("申請済 %1 / 確認済 (未申請) %2 / 交信済 %3 / 未交信 %4 (全 %5)")
+        .arg(applied)
+        .arg(confirmed)
+        .arg(worked)
+        .arg(notWorked)
+        .arg(total);
+}
+inline QString AppliedOn(const QString& isoDate, int count)
+{
+    return QStringLiteral("%1 申請分 %2").arg(isoDate).arg(count);
 }
 inline QString JccClass(int reached, int next, int confirmed)
 {
@@ -43,7 +57,7 @@ inline QString Deleted(const QString& isoDate) { return QStringLiteral("%1 消�
 
 inline QString CsvHeader()
 {
-    return QStringLiteral("番号,名称,都道府県,状態,コールサイン,日付,消滅日");
+    return QStringLiteral("番号,名称,都道府県,状態,コールサイン,日付,消滅日,申請日");
 }
 inline QString CannotWrite(const QString& path, const QString& reason)
 {

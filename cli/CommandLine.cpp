@@ -16,7 +16,7 @@ bool isOption(const QString& a)
 
 bool looksLikeLog(const QString& a)
 {
-    static const QRegularExpression ext(QStringLiteral("\\.(adi|adif|adx)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ext(QStringLiteral("\\.(adi|adif|adx|csv)$"), QRegularExpression::CaseInsensitiveOption);
     if (ext.match(a).hasMatch())
         return true;
     // The family's environment file named after its leading character wins.
@@ -78,7 +78,7 @@ QString CommandLineUsage()
         "使い方: award-log-print [オプション] [ログファイル]\n"
         "\n"
         "アワード申請用のログシート (A4) を印刷し、PDF ファイルや電子ログ JARL.txt を作ります。\n"
-        "ログファイル: ADIF (.adi .adif .adx) または Work.Txt。\n"
+        "ログファイル: ADIF (.adi .adif .adx)、HAMLOG の CSV (.csv) または Work.Txt。\n"
         "--pdf も --elog もなければ、これらを選んだ状態でウィンドウを開きます。\n"
         "\n"
         "  --award all|jcc|jcg|waja   交信の選択 (既定 all: 全交信)\n"
@@ -98,6 +98,9 @@ QString CommandLineUsage()
         "  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了\n"
         "                             (all のときは JCC)\n"
         "  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了\n"
+        "  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)\n"
+        "  --new-only                 前回までの申請分を除く (jcc, jcg, waja)\n"
+        "  --mark-applied             --pdf で書いた一覧を申請済みとして記録する\n"
         "  --help                     この説明\n"
         "  --version                  版\n"
         "\n"
@@ -134,6 +137,10 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("version"), QStringLiteral("v")});
     parser.addOptions({award, unconfirmed, band, format, narrow, noRules, noCertification, pages, remark, callsign,
                        pdf, elog, dates, summary, summaryCsv, help, version});
+    const QCommandLineOption excludeMark(QStringLiteral("exclude-mark"), QString(), QStringLiteral("C"));
+    const QCommandLineOption newOnly(QStringLiteral("new-only"));
+    const QCommandLineOption markApplied(QStringLiteral("mark-applied"));
+    parser.addOptions({excludeMark, newOnly, markApplied});
     parser.addPositionalArgument(QStringLiteral("log"), QString());
 
     auto fail = [&](const QString& text) {
@@ -227,6 +234,20 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         return fail(QStringLiteral("--summary-csv にはファイル名を指定してください"));
     if (o.batch() && o.logPath.isEmpty())
         return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv にはログファイルを指定してください"));
+
+    o.excludeMarkGiven = parser.isSet(excludeMark);
+    if (o.excludeMarkGiven) {
+        const QString mark = parser.value(excludeMark).trimmed();
+        if (mark.size() > 1)
+            return fail(QStringLiteral("--exclude-mark には 1 文字を指定してください: %1").arg(mark));
+        o.excludeMark = mark.isEmpty() ? QChar() : mark.front();
+    }
+    o.newOnly = parser.isSet(newOnly);
+    o.markApplied = parser.isSet(markApplied);
+    if (o.markApplied && o.pdfPath.isEmpty())
+        return fail(QStringLiteral("--mark-applied は --pdf と一緒に指定してください"));
+    if ((o.newOnly || o.markApplied) && (o.award == QLatin1String("all")))
+        return fail(QStringLiteral("--new-only と --mark-applied には --award jcc, jcg, waja のどれかを指定してください"));
     result.ok = true;
     return result;
 }

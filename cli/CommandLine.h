@@ -5,7 +5,7 @@
 // file's path, e.g. "@/home/me/VIZER/ZAROZUV.ENV". Everything else starts the
 // program on its own: no argument at all, an option (an argument that starts
 // with "-" and a letter, or "--"), or a log file (a single argument ending in
-// .adi, .adif or .adx, or naming an existing file while the same text less its
+// .adi, .adif, .adx or .csv, or naming an existing file while the same text less its
 // first character does not). Where the system keeps the raw command line
 // (Windows), one that starts with a blank is the family's call: the blank is
 // the leading character.
@@ -39,6 +39,11 @@ struct CommandLineOptions {
     QString summaryCsvPath;      // --summary-csv: the same as a table
     bool help = false;
     bool version = false;
+    // A logger's log and top-up applications.
+    bool excludeMarkGiven = false; // else the mark of the settings file
+    QChar excludeMark;           // null: none kept out
+    bool newOnly = false;        // only references no earlier application listed
+    bool markApplied = false;    // record the application after --pdf
 
     bool summaryAsked() const { return summary || !summaryCsvPath.isEmpty(); }
     // Something to do without a window.

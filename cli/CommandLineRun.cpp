@@ -10,6 +10,7 @@
 #include "print/PrintRun.h"
 #include "print/PrintTexts.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <limits>
@@ -31,6 +32,7 @@ public:
     float vertical = 0;
     float horizontal = 0;
     const AppModel* model = nullptr;
+    QString listBand; // the band asked for: the page header may name the one all share
     std::unique_ptr<Module2> elog;
     bool elogFailed = false;
     Module2::Finish elogResult = Module2::Finish::NothingWritten;
@@ -45,7 +47,7 @@ public:
         h = horizontal;
         return true;
     }
-    std::unique_ptr<ContactSource> openContacts() override { return model->openContacts(choices.bandFilter); }
+    std::unique_ptr<ContactSource> openContacts() override { return model->openContacts(listBand); }
     QString contactsName() const override { return model->contactsName(); }
     bool stopAsked() const override { return false; }
     void showPage(int) override {}
@@ -68,6 +70,23 @@ public:
     }
     void runFinished() override {}
 };
+
+// The exclusion mark (the option's, else the settings file's) and the new-only
+// list; false when the application history cannot be read.
+bool applyTopUpOptions(const CommandLineOptions& o, AppModel& model, QTextStream& err)
+{
+    const QString settings = model.settingsPath();
+    model.setExcludeMark(o.excludeMarkGiven ? o.excludeMark : UserSettings::excludeMark(settings));
+    if (!o.newOnly)
+        return true;
+    // The history is the applicant's: the callsign must be known first.
+    model.setCallsignOption(o.callsign);
+    model.readStartupSettings();
+    if (model.setNewOnly(true))
+        return true;
+    err << "award-log-print: " << model.historyError() << Qt::endl;
+    return false;
+}
 
 void tell(QTextStream& err, const QString& text)
 {
@@ -95,6 +114,8 @@ bool openLog(const CommandLineOptions& o, AppModel& model, QTextStream& err)
         tell(err, QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)"));
     model.chooseDates(o.dates);
     model.chooseAward(award.value_or(Award::All), o.unconfirmed);
+    if (!applyTopUpOptions(o, model, err))
+        return false;
     if (list.zerosRestored() > 0)
         tell(err, QStringLiteral("JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored()));
     // Every contact, not the window's first thirty: standard error can be kept.
@@ -122,6 +143,7 @@ bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host
     c.certificationOff = o.certificationOff;
     c.narrowPitch = o.narrow;
     c.bandFilter = o.band;
+    host.listBand = o.band;
     c.fitToColumns = true;
     const int listed = o.band.isEmpty() ? scan.bandCounts[0] : list.listedCount(o.band);
     if (listed == 0) {
@@ -130,7 +152,9 @@ bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host
             ? QStringLiteral("%1: 選んだ交信がありません (%2)").arg(native(o.logPath), AwardCaption(chosen))
             : QStringLiteral("%1: バンド %2 に選んだ交信がありません (%3)").arg(native(o.logPath), o.band, AwardCaption(chosen));
         // An award list that comes out empty most often means the log lacks the field it counts by.
-        if (chosen != Award::All)
+        if (o.newOnly && chosen != Award::All)
+            text += QLatin1Char('\n') + QStringLiteral("前回までの申請分を除くと、新しい照合番号はありません (申請の記録: %1)").arg(native(model.historyPath()));
+        else if (chosen != Award::All)
             text += QLatin1Char('\n') + AwardNeeds(chosen) + (o.unconfirmed ? QString() : QStringLiteral(" QSL未着の交信も含めるには --unconfirmed を付けてください。"));
         return fail(text);
     }
@@ -237,5 +261,14 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
     if (!pdf.finish())
         return fail(pdf.errorString());
     out << QStringLiteral("%1: %2 ページ").arg(native(o.pdfPath)).arg(pdf.pagesWritten()) << Qt::endl;
+    if (o.markApplied) {
+        const int references = model.list().listedCount(o.band);
+        if (!model.markApplied(o.band, QDate::currentDate()))
+            return fail(model.historyError());
+        out << QStringLiteral("%1: %2 件の照合番号を申請済みとして記録しました")
+                   .arg(native(model.historyPath()))
+                   .arg(references)
+            << Qt::endl;
+    }
     return ExitOk;
 }

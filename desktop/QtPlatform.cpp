@@ -105,6 +105,13 @@ void QtPlatform::showModal(QDialog& dialog)
     dialog.exec();
 }
 
+bool QtPlatform::askYesNo(const QString& text, const QString& title)
+{
+    return QMessageBox::question(QApplication::activeWindow(), title.isEmpty() ? kApplicationTitle : title, text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 QString QtPlatform::askText(const QString& title, const QString& label, const QString& text, bool* ok)
 {
     return QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? kApplicationTitle : title, label,

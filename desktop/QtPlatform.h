@@ -20,6 +20,7 @@ public:
     void showModal(QDialog& dialog) override;
     void showHelp(const QString& helpFile, int context) override;
     void closeHelp() override;
+    bool askYesNo(const QString& text, const QString& title = QString()) override;
     QString askText(const QString& title, const QString& label, const QString& text, bool* ok) override;
     QString askOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString askSaveFile(const QString& title, const QString& suggested, const QString& filter) override;

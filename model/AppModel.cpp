@@ -1,5 +1,7 @@
 #include "model/AppModel.h"
 
+#include "award/ApplicationHistory.h"
+#include "award/ApplicationTexts.h"
 #include "logread/LogReader.h"
 #include "platform/Module11.h"
 #include "records/ContactSource.h"
@@ -127,6 +129,9 @@ bool AppModel::openLog(const QString& path, LogReadResult& read)
     m_list.setLog(std::move(read.contacts), read.kind == LogKind::WorkFile);
     read.contacts.clear();
     m_list.choose(m_list.award(), m_list.includeUnconfirmed());
+    // Another log may be another applicant's.
+    if (m_newOnly)
+        setNewOnly(true);
     emit contactsChanged();
     return true;
 }
@@ -173,14 +178,17 @@ Award AppModel::summaryAward() const
     return m_list.award() == Award::All ? Award::Jcc : m_list.award();
 }
 
-ProgressSummary AppModel::summary(const QString& band) const
+ProgressSummary AppModel::summary(const QString& band)
 {
     static const ContactList none;
     // "NON": the band box of a list that holds nothing; count every band.
     const bool every = band.isEmpty() || band == QLatin1String("ALL") || band == QLatin1String("NON");
     const ContactList& contacts = summaryStatus() == SummaryStatus::Ready ? m_list.contacts() : none;
+    // What earlier applications listed shows as 申請済 with its date.
+    const QHash<QString, QDate> applied = summaryStatus() == SummaryStatus::Ready
+        ? appliedDates(summaryAward(), every ? QStringLiteral("ALL") : band) : QHash<QString, QDate>();
     return SummarizeProgress(contacts, summaryAward(), every ? QString() : band, m_list.includeUnconfirmed(),
-                             references());
+                             references(), applied);
 }
 
 const WorkFileScan& AppModel::scan() const
@@ -226,4 +234,107 @@ QString AppModel::pdfFileName(int format) const
 QString AppModel::pdfTitle(int format) const
 {
     return QStringLiteral("%1 %2").arg(applicantCallsign(), FormatName(format)).trimmed();
+}
+
+void AppModel::setExcludeMark(QChar mark)
+{
+    m_list.setExcludeMark(mark.isSpace() ? QChar() : mark);
+    emit contactsChanged();
+}
+
+QString AppModel::historyPath() const
+{
+    return ApplicationHistory(outputFolder(), applicantCallsign()).path();
+}
+
+bool AppModel::setNewOnly(bool on)
+{
+    m_historyError.clear();
+    bool ok = true;
+    if (!on) {
+        m_list.setExcludedReferences({});
+    } else if (applicantCallsign().isEmpty()) {
+        // Nobody has applied under no callsign: everything is new.
+        m_list.setExcludedReferences([](Award, const QString&) { return QSet<QString>(); });
+    } else {
+        ApplicationHistory history(outputFolder(), applicantCallsign());
+        ok = history.load();
+        if (ok) {
+            m_list.setExcludedReferences(
+                [this, lookup = history.appliedLookup()](Award award, const QString& band) {
+                    return lookup(award, applicationBand(band));
+                });
+        } else {
+            m_historyError = history.error();
+            m_list.setExcludedReferences({});
+        }
+    }
+    m_newOnly = on && ok;
+    emit contactsChanged();
+    return ok;
+}
+
+QString AppModel::applicationBand(const QString& band) const
+{
+    // A log of one band lists that band whichever way it is asked: an
+    // application for it is one for every band, as the band box offers no other.
+    if (m_list.scan().lastBandSlot <= 1 || band == QLatin1String("ALL"))
+        return QString();
+    return band;
+}
+
+bool AppModel::canApply() const
+{
+    return !family() && logOpen() && !m_list.fixedOrder() && m_list.award() != Award::All;
+}
+
+bool AppModel::markApplied(const QString& band, const QDate& date)
+{
+    m_historyError.clear();
+    if (!canApply()) {
+        m_historyError = ApplicationTexts::NothingToRecord;
+        return false;
+    }
+    ApplicationHistory history(outputFolder(), applicantCallsign());
+    const Application a = MakeApplication(m_list.award(), applicationBand(band), date, m_list.contacts(), m_list.selection(band));
+    if (!history.record(a)) {
+        m_historyError = history.error();
+        return false;
+    }
+    if (m_newOnly)
+        setNewOnly(true);
+    return true;
+}
+
+bool AppModel::takeBackLastApplication(Application* taken)
+{
+    m_historyError.clear();
+    if (applicantCallsign().isEmpty()) {
+        m_historyError = ApplicationTexts::NoCallsign;
+        return false;
+    }
+    ApplicationHistory history(outputFolder(), applicantCallsign());
+    const bool loaded = history.load();
+    if (loaded && taken && !history.applications().empty())
+        *taken = history.applications().back();
+    if (!history.takeBackLast()) {
+        m_historyError = history.error();
+        return false;
+    }
+    if (m_newOnly)
+        setNewOnly(true);
+    return true;
+}
+
+QHash<QString, QDate> AppModel::appliedDates(Award award, const QString& band)
+{
+    m_historyError.clear();
+    if (applicantCallsign().isEmpty())
+        return {};
+    ApplicationHistory history(outputFolder(), applicantCallsign());
+    if (!history.load()) {
+        m_historyError = history.error();
+        return {};
+    }
+    return history.appliedDates(award, applicationBand(band));
 }

@@ -11,12 +11,15 @@
 #include "records/EnvFile.h"
 #include "records/WorkFile.h"
 
+#include <QDate>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class ContactSource;
+struct Application;
 struct LogReadResult;
 
 class AppModel : public QObject {
@@ -134,7 +137,7 @@ public:
     Award summaryAward() const;
     // Every reference of the list with its state, for the band box's entry
     // `band` ("ALL" or empty: every band) and the confirmation choice.
-    ProgressSummary summary(const QString& band) const;
+    ProgressSummary summary(const QString& band);
 
     // The band box: bands, the contacts listed on each, common band and mode.
     const WorkFileScan& scan() const;
@@ -153,6 +156,31 @@ public:
     QString pdfFileName(int format) const;
     // The document title: "<callsign> <format>".
     QString pdfTitle(int format) const;
+
+    // ---- what a logger's log keeps out, top-up applications ----
+    // Contacts whose QSL route mark is this never count (null: none).
+    void setExcludeMark(QChar mark);
+    QChar excludeMark() const { return m_list.excludeMark(); }
+    // Lists only the references no earlier application of the same award and
+    // band listed. False with historyError() when the history cannot be read:
+    // the list then stays whole.
+    bool setNewOnly(bool on);
+    bool newOnly() const { return m_newOnly; }
+    // There is something to apply for: a log open (not the family's work
+    // file) and JCC, JCG or WAJA chosen.
+    bool canApply() const;
+    // Records what the list for `band` lists as applied for on `date`, or
+    // takes the last application back; false with historyError().
+    bool markApplied(const QString& band, const QDate& date);
+    // `taken`, when given, gets the application taken back.
+    bool takeBackLastApplication(Application* taken = nullptr);
+    QString historyError() const { return m_historyError; }
+    // The applicant's history file: in the user's data folder, named after the callsign.
+    QString historyPath() const;
+    // The references applied for with that award and band, with the date first applied.
+    QHash<QString, QDate> appliedDates(Award award, const QString& band);
+    // The band an application is kept under: empty for every band.
+    QString applicationBand(const QString& band) const;
 
 signals:
     // Another log was opened or another award chosen: the band box and the
@@ -174,4 +202,6 @@ private:
     QString m_logPath;
     QString m_logStation;
     QString m_logOperator;
+    bool m_newOnly = false;
+    QString m_historyError;
 };

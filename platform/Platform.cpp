@@ -8,6 +8,11 @@ namespace {
 Platform* current = nullptr;
 }
 
+bool Platform::askYesNo(const QString&, const QString&)
+{
+    return false;
+}
+
 Platform& platform()
 {
     assert(current && "setPlatform() was not called");

@@ -39,6 +39,9 @@ public:
 
     // Asks for one line of text; ok false when the user cancelled.
     virtual QString askText(const QString& title, const QString& label, const QString& text, bool* ok) = 0;
+    // A question answered yes or no; false for no or closed. Where nobody
+    // can answer (no window) the answer is no.
+    virtual bool askYesNo(const QString& text, const QString& title = QString());
     // Asks for a file to open or a name to save under; empty when cancelled.
     // filter as Qt's file dialogs take it ("ADIF (*.adi *.adif)").
     virtual QString askOpenFile(const QString& title, const QString& folder, const QString& filter) = 0;

@@ -4,6 +4,7 @@
 #include "platform/Ansi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
@@ -56,6 +57,36 @@ bool saveCallsign(const QString& file, const QString& callsign, QString* error)
     if (!QFileInfo::exists(file))
         return ensureFile(file, callsign, error);
     const EnvRewriteResult r = RewriteEnvEntries(file, {{QStringLiteral("#90"), callsign}});
+    if (!r.ok && error)
+        *error = r.error;
+    return r.ok;
+}
+
+const QString kExcludeMarkKey = QStringLiteral("#EXCLUDEMARK");
+
+QChar excludeMark(const QString& file)
+{
+    // Read by line, not by field: the mark may be a comma.
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QChar();
+    const QByteArray prefix = toAnsi(kExcludeMarkKey) + ',';
+    QChar mark;
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine();
+        if (!line.startsWith(prefix))
+            continue;
+        const QString value = fromAnsi(line.mid(prefix.size())).trimmed();
+        mark = value.isEmpty() ? QChar() : value.front();
+    }
+    return mark;
+}
+
+bool saveExcludeMark(const QString& file, QChar mark, QString* error)
+{
+    if (!QFileInfo::exists(file) && !ensureFile(file, QString(), error))
+        return false;
+    const EnvRewriteResult r = RewriteEnvEntries(file, {{kExcludeMarkKey, mark.isNull() ? QString() : QString(mark)}});
     if (!r.ok && error)
         *error = r.error;
     return r.ok;

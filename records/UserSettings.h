@@ -20,6 +20,14 @@ bool ensureFile(const QString& path, const QString& callsign, QString* error);
 // Stores the own callsign ("#90"), creating the file when needed.
 bool saveCallsign(const QString& path, const QString& callsign, QString* error);
 
+// The exclusion mark: a character of a logger's QSL route column that keeps a
+// contact out of the awards, on its own line "#EXCLUDEMARK,<mark>" (a key the
+// family's programs do not use). Null when none is kept.
+extern const QString kExcludeMarkKey;
+QChar excludeMark(const QString& path);
+// Stores it (null: none), creating the file when needed.
+bool saveExcludeMark(const QString& path, QChar mark, QString* error);
+
 // The last few logs opened, newest first (kept beside the settings file).
 QStringList recentLogs();
 void rememberLog(const QString& path);

@@ -180,12 +180,12 @@ TEST_F(CommandLineSummaryTest, SummaryCsvReadsBackAndAFileThatCannotBeWrittenFai
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte-order mark for spreadsheet programs";
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), expected.total() + 1);
-    EXPECT_EQ(lines[0], QStringLiteral("番号,名称,都道府県,状態,コールサイン,日付,消滅日"));
+    EXPECT_EQ(lines[0], QStringLiteral("番号,名称,都道府県,状態,コールサイン,日付,消滅日,申請日"));
     int confirmed = 0;
     for (size_t i = 0; i < expected.rows.size(); ++i) {
         const SummaryRow& r = expected.rows[i];
         const QStringList fields = lines[int(i) + 1].split(QLatin1Char(','));
-        ASSERT_EQ(fields.size(), 7) << lines[int(i) + 1].toStdString();
+        ASSERT_EQ(fields.size(), 8) << lines[int(i) + 1].toStdString();
         EXPECT_EQ(fields[0], r.number);
         EXPECT_EQ(fields[3], ReferenceStateCaption(r.state));
         EXPECT_EQ(fields[4], r.callsign);

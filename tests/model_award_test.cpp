@@ -175,3 +175,33 @@ TEST(AppModelAward, AnotherListOfTheLeagueCountsInTheNotesAndTheSummary)
     EXPECT_TRUE(model.listNotes().contains(QStringLiteral("1992")));
     EXPECT_EQ(model.summary(QString()).count(ReferenceState::Confirmed), confirmed);
 }
+
+TEST(AppModelAward, TheSummaryShowsWhatWasAppliedForWithItsDate)
+{
+    TempFolder dir;
+    AppModel model(AppModel::Start::Standalone, dir.path(), {});
+    model.setStandalone(dir.file(QStringLiteral("data")));
+    model.setSettingsPath(dir.file(QStringLiteral("none.env")));
+    model.setCallsignOption(QStringLiteral("JA1XYZ"));
+    LogReadResult read;
+    ASSERT_TRUE(model.openLog(kSample, read));
+    model.chooseAward(Award::Jcc, false);
+    const int listed = model.list().listedCount(QStringLiteral("ALL"));
+    const ProgressSummary before = model.summary(QString());
+    EXPECT_EQ(before.count(ReferenceState::Applied), 0);
+
+    const QDate day(2026, 12, 1);
+    ASSERT_TRUE(model.markApplied(QStringLiteral("ALL"), day)) << model.historyError().toStdString();
+    const ProgressSummary after = model.summary(QString());
+    EXPECT_EQ(after.count(ReferenceState::Applied), listed);
+    EXPECT_EQ(after.count(ReferenceState::Confirmed), 0) << "every confirmed one was applied for";
+    EXPECT_EQ(after.total(), before.total());
+    int dated = 0;
+    for (const SummaryRow& r : after.rows)
+        if (r.state == ReferenceState::Applied)
+            dated += r.appliedDate == day;
+    EXPECT_EQ(dated, listed);
+
+    ASSERT_TRUE(model.takeBackLastApplication(nullptr));
+    EXPECT_EQ(model.summary(QString()).count(ReferenceState::Applied), 0);
+}

@@ -195,12 +195,12 @@ TEST(ProgressSummary, CsvReadsBack)
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), s.total() + 1);
-    EXPECT_EQ(lines[0], QStringLiteral("番号,名称,都道府県,状態,コールサイン,日付,消滅日"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("1002,八王子,東京都,確認済,JA1AAA,2023-01-01,")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("1301,浦和,埼玉県,確認済,JA1CCC,2000-01-01,2001-04-30")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("0101,札幌,北海道,未交信,,,")));
+    EXPECT_EQ(lines[0], QStringLiteral("番号,名称,都道府県,状態,コールサイン,日付,消滅日,申請日"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("1002,八王子,東京都,確認済,JA1AAA,2023-01-01,,")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("1301,浦和,埼玉県,確認済,JA1CCC,2000-01-01,2001-04-30,")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("0101,札幌,北海道,未交信,,,,")));
     for (qsizetype i = 1; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i].count(QLatin1Char(',')), 6) << lines[i].toStdString();
+        EXPECT_EQ(lines[i].count(QLatin1Char(',')), 7) << lines[i].toStdString();
 
     const QString nowhere = folder.file(QStringLiteral("no-such-folder/jcc.csv"));
     EXPECT_FALSE(WriteSummaryCsv(s, nowhere, &error));

@@ -107,6 +107,8 @@ signals:
     void logDropped(const QString& path);
     // A run started (true) or ended (false).
     void runBusy(bool busy);
+    // On its own: a list was printed to the end (印刷開始) or saved as a PDF file.
+    void listPrinted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -215,7 +215,8 @@ void Form1::Command1_Click()
 {
     RunHost host(*this);
     PrintRun run(host, platform().printer());
-    run.exec();
+    if (run.exec() == PrintRun::Result::Done && !m_model->family() && selectedFormat() != FormatElog)
+        emit listPrinted();
 }
 
 void Form1::setRunBusy(bool busy)
@@ -315,4 +316,5 @@ void Form1::pdf_save_Click()
         return;
     }
     platform().messageBox(Form1Texts::PdfSaved.arg(QDir::toNativeSeparators(path)).arg(pdf.pagesWritten()));
+    emit listPrinted();
 }

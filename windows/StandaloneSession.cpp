@@ -1,5 +1,6 @@
 #include "windows/StandaloneSession.h"
 
+#include "windows/ApplicationStrip.h"
 #include "windows/Form1.h"
 #include "windows/Form1Texts.h"
 #include "model/AppModel.h"
@@ -25,7 +26,7 @@ const QString kMenuQuit = QStringLiteral("終了");
 const QString kAwardFrame = QStringLiteral("交信の選択");
 const QString kUnconfirmed = QStringLiteral("QSL未着も含める");
 const QString kOpenTitle = QStringLiteral("ログを開く");
-const QString kOpenFilter = QStringLiteral("ログ (*.adi *.adif *.adx *.ADI *.ADIF *.ADX *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;すべてのファイル (*)");
+const QString kOpenFilter = QStringLiteral("ログ (*.adi *.adif *.adx *.csv *.ADI *.ADIF *.ADX *.CSV *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;HAMLOG CSV (*.csv *.CSV);;すべてのファイル (*)");
 const QString kWorkFileAwards = QStringLiteral("Work.Txt は全交信をそのままの順で印刷します");
 const QString kZerosRestored = QStringLiteral("CNTY の JCC 番号が 3 桁の交信が %1 件ありました。先頭の 0 が落ちたものとして補います (例 602 → 0602)。");
 const Award kAwards[] = {Award::All, Award::Jcc, Award::Jcg, Award::Waja};
@@ -81,6 +82,10 @@ void StandaloneSession::attach()
 
     connect(&m_form, &Form1::logDropped, this, [this](const QString& path) { openLog(path); });
     connect(&m_form, &Form1::runBusy, this, [this](bool busy) { setBusy(busy); });
+
+    applications = new ApplicationStrip(m_form, this);
+    applications->attach();
+    connect(&m_model, &AppModel::contactsChanged, this, [this] { showCounts(); });
 }
 
 void StandaloneSession::setBusy(bool busy)

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class AppModel;
+class ApplicationStrip;
 class Form1;
 class QAction;
 class QCheckBox;
@@ -45,6 +46,7 @@ public:
     QComboBox* awardBox = nullptr;
     QCheckBox* unconfirmedBox = nullptr;
     QComboBox* dateBox = nullptr;
+    ApplicationStrip* applications = nullptr; // new-only, exclusion mark, applied
 
 private:
     void askAndOpen();

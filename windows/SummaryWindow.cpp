@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::array<ReferenceState, kReferenceStateCount> kStates{ReferenceState::Confirmed, ReferenceState::Worked,
-                                                                   ReferenceState::NotWorked};
+constexpr std::array<ReferenceState, kReferenceStateCount> kStates{ReferenceState::Confirmed, ReferenceState::Applied,
+                                                                   ReferenceState::Worked, ReferenceState::NotWorked};
 
 } // namespace
 
@@ -70,6 +70,8 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const
     case Prefecture:
         return r.prefecture;
     case State:
+        if (r.appliedDate.isValid())
+            return QStringLiteral("%1 %2").arg(ReferenceStateCaption(r.state), r.appliedDate.toString(Qt::ISODate));
         return ReferenceStateCaption(r.state);
     case Callsign:
         return r.callsign;

@@ -61,6 +61,12 @@ QString nextAnswer(QStringList& answers)
 }
 } // namespace
 
+bool FakePlatform::askYesNo(const QString& text, const QString&)
+{
+    yesNoAsked << text;
+    return !yesNo.isEmpty() && yesNo.takeFirst();
+}
+
 QString FakePlatform::askText(const QString&, const QString& label, const QString& text, bool* ok)
 {
     questions << label;

@@ -31,6 +31,7 @@ public:
     void showModal(QDialog& dialog) override;
     void showHelp(const QString& helpFile, int context) override;
     void closeHelp() override;
+    bool askYesNo(const QString& text, const QString& title = QString()) override;
     QString askText(const QString& title, const QString& label, const QString& text, bool* ok) override;
     QString askOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString askSaveFile(const QString& title, const QString& suggested, const QString& filter) override;
@@ -49,6 +50,8 @@ public:
     // Answers to the questions asked, in turn; none left means cancel.
     QStringList answers;
     QStringList questions;      // the labels or titles asked, in turn
+    QList<bool> yesNo;          // answers to yes-or-no questions, in turn; none left means no
+    QStringList yesNoAsked;     // the yes-or-no questions' texts, in turn
     QStringList suggestions;    // the text, folder or name each question started with
     RecordingPrinter recorder;
 
