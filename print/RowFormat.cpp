@@ -166,9 +166,15 @@ ColumnSpan RowColumnSpan(const RowPlacement& place, int rowOnPage, RowColumn col
 
 FittedText FitToWidth(PrinterObject& p, const QString& text, double widthMm)
 {
+    FittedText fitted{text, 1};
+    // No glyph of the sheet's fonts is wider than its size (a full-width
+    // character); a text that fits at that width needs no measuring, and
+    // most rows are such texts.
+    constexpr double kMmPerPoint = 25.4 / 72;
+    if (double(text.size()) * p.FontSize * kMmPerPoint * 1.1 <= widthMm)
+        return fitted;
     const double stretch = p.TextStretch;
     p.TextStretch = 1;
-    FittedText fitted{text, 1};
     const double natural = p.TextWidth(text);
     if (natural > widthMm) {
         if (natural * kNarrowestStretch <= widthMm) {

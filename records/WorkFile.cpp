@@ -136,8 +136,14 @@ int BandSlots::slotOf(const QString& band)
 {
     if (band.isEmpty())
         return 0;
-    if (const auto found = m_slots.constFind(band); found != m_slots.cend())
+    // Logs run on one band for long stretches.
+    if (m_lastSlot > 0 && band == m_lastBand)
+        return m_lastSlot;
+    if (const auto found = m_slots.constFind(band); found != m_slots.cend()) {
+        m_lastBand = band;
+        m_lastSlot = *found;
         return *found;
+    }
     if (m_used >= kBandSlots) {
         m_unlisted.insert(band);
         return 0;
@@ -146,6 +152,8 @@ int BandSlots::slotOf(const QString& band)
     m_slots.insert(band, m_used);
     m_scan.bandNames[size_t(m_used)] = band;
     m_scan.lastBandSlot = m_used;
+    m_lastBand = band;
+    m_lastSlot = m_used;
     return m_used;
 }
 

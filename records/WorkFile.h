@@ -88,6 +88,8 @@ private:
     QHash<QString, int> m_slots;
     QSet<QString> m_unlisted;
     int m_used = 0;
+    QString m_lastBand;
+    int m_lastSlot = 0;
 };
 
 // Keeps in `common` the value every record so far shares: "NON" before the
