@@ -1,5 +1,7 @@
 #include "platform/PrinterObject.h"
 
+#include <limits>
+
 bool PrinterObject::ensureDocument()
 {
     if (failed())
@@ -40,6 +42,35 @@ void PrinterObject::Line(double dx, double dy)
 double PrinterObject::TextWidth(const QString& text)
 {
     return measureWidth(text) * TextStretch;
+}
+
+double PrinterObject::TextWidthBound(const QString& text)
+{
+    if (FontName != m_advanceFont || FontSize != m_advanceSize) {
+        m_advanceFont = FontName;
+        m_advanceSize = FontSize;
+        m_asciiAdvance.fill(-1);
+        m_wideAdvance = -1;
+    }
+    // Kerning only draws Latin letters closer; the sheet's fonts give every
+    // kanji and kana one width. Anything else is measured.
+    double width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) {
+            double& advance = m_asciiAdvance[u];
+            if (advance < 0)
+                advance = measureWidth(QString(c));
+            width += advance;
+        } else if ((u >= 0x3000 && u <= 0x9fff) || (u >= 0xff01 && u <= 0xffef)) {
+            if (m_wideAdvance < 0)
+                m_wideAdvance = measureWidth(QStringLiteral("国"));
+            width += m_wideAdvance;
+        } else {
+            return std::numeric_limits<double>::infinity();
+        }
+    }
+    return width;
 }
 
 double PrinterObject::TextHeight()

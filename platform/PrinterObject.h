@@ -9,6 +9,7 @@
 // ignored until clearError(), so a caller can check failed() once at a safe point.
 
 #include <QString>
+#include <array>
 
 class PrinterObject {
 public:
@@ -36,6 +37,10 @@ public:
     // Width (at TextStretch) and height of a text in the current font, millimetres.
     double TextWidth(const QString& text);
     double TextHeight();
+    // At least the text's width at stretch 1, found without shaping it: the
+    // sum of each character's own advance (measured once for the font).
+    // Infinite for characters it cannot bound; measure those.
+    double TextWidthBound(const QString& text);
     // Ends the open document (one job, or one file). Without one it does nothing.
     bool EndDoc();
 
@@ -73,4 +78,8 @@ private:
     QString m_error;
     qint64 m_documentsEnded = 0;
     qint64 m_firstLost = 0;
+    QString m_advanceFont;
+    double m_advanceSize = -1;
+    std::array<double, 128> m_asciiAdvance{};   // < 0: not measured yet
+    double m_wideAdvance = -1;                  // a kanji's
 };

@@ -167,11 +167,9 @@ ColumnSpan RowColumnSpan(const RowPlacement& place, int rowOnPage, RowColumn col
 FittedText FitToWidth(PrinterObject& p, const QString& text, double widthMm)
 {
     FittedText fitted{text, 1};
-    // No glyph of the sheet's fonts is wider than its size (a full-width
-    // character); a text that fits at that width needs no measuring, and
-    // most rows are such texts.
-    constexpr double kMmPerPoint = 25.4 / 72;
-    if (double(text.size()) * p.FontSize * kMmPerPoint * 1.1 <= widthMm)
+    // Most texts fit by far; shaping each one to find out is most of a
+    // row's cost.
+    if (p.TextWidthBound(text) * 1.05 <= widthMm)
         return fitted;
     const double stretch = p.TextStretch;
     p.TextStretch = 1;

@@ -136,11 +136,12 @@ int BandSlots::slotOf(const QString& band)
 {
     if (band.isEmpty())
         return 0;
-    // Logs run on one band for long stretches.
-    if (m_lastSlot > 0 && band == m_lastBand)
+    // Logs run on one band for long stretches. The slot's own name is
+    // compared, never a copy of `band`: sharing the caller's buffer would make
+    // its next decode allocate.
+    if (m_lastSlot > 0 && band == m_scan.bandNames[size_t(m_lastSlot)])
         return m_lastSlot;
     if (const auto found = m_slots.constFind(band); found != m_slots.cend()) {
-        m_lastBand = band;
         m_lastSlot = *found;
         return *found;
     }
@@ -152,7 +153,6 @@ int BandSlots::slotOf(const QString& band)
     m_slots.insert(band, m_used);
     m_scan.bandNames[size_t(m_used)] = band;
     m_scan.lastBandSlot = m_used;
-    m_lastBand = band;
     m_lastSlot = m_used;
     return m_used;
 }
@@ -163,10 +163,3 @@ void BandSlots::finish()
     m_scan.bandsNotListed = int(m_unlisted.size());
 }
 
-void NoteCommon(QString& common, const QString& value)
-{
-    if (common == QLatin1String("NON"))
-        common = value;
-    if (value != common)
-        common.clear();
-}

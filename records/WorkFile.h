@@ -88,13 +88,18 @@ private:
     QHash<QString, int> m_slots;
     QSet<QString> m_unlisted;
     int m_used = 0;
-    QString m_lastBand;
     int m_lastSlot = 0;
 };
 
 // Keeps in `common` the value every record so far shares: "NON" before the
 // first, empty once two differ.
-void NoteCommon(QString& common, const QString& value);
+inline void NoteCommon(QString& common, const QString& value)
+{
+    if (common == QLatin1String("NON"))
+        common = value;
+    if (value != common)
+        common.clear();
+}
 
 // The start-up scan: bands in order of first appearance, counts, common band and mode.
 WorkFileScan ScanWorkFile(const QString& path);

@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -207,6 +208,30 @@ TEST(FitColumns, FitToWidthNarrowsDownToTheLimitThenCuts)
         const qsizetype next = graphemes.toNextBoundary();
         EXPECT_GT(p.TextWidth(c.text.left(next)) * kNarrowestStretch, c.width) << what << ": one more would still fit";
     }
+}
+
+// The bound lets a text through unmeasured: it must never be below what the
+// text measures, or a long text would run over its rule.
+TEST(FitColumns, WidthBoundIsNeverBelowTheMeasuredWidth)
+{
+    RecordingPrinter p;
+    const QString fits[] = {
+        QStringLiteral("DIGITALVOICE"), QStringLiteral("WAVAWAVA To Ty"), QStringLiteral("JA1ABC/QRP"),
+        QStringLiteral("01 Jul.'23"), QStringLiteral("iiiiiiiiiiii"), QStringLiteral("@@@@ MMMM WWWW"),
+        QStringLiteral("東京都千代田区"), QStringLiteral("ｶﾀｶﾅ ＡＢＣ　１２３"), QStringLiteral("JCC 100105 千代田"),
+    };
+    for (const QString& font : {kMincho, QStringLiteral("ＭＳ ゴシック")}) {
+        for (double size : {6.0, 9.0, 10.5}) {
+            p.FontName = font;
+            p.FontSize = size;
+            for (const QString& text : fits)
+                EXPECT_GE(p.TextWidthBound(text) * (1 + 1e-9), p.TextWidth(text))
+                    << text.toStdString() << " in " << font.toStdString() << " " << size;
+        }
+    }
+    // What it cannot bound, it leaves to be measured.
+    for (const QString& text : {QStringLiteral("Müller"), QStringLiteral("QSL \U0001F44D"), QStringLiteral("A\u0301")})
+        EXPECT_EQ(p.TextWidthBound(text), std::numeric_limits<double>::infinity()) << text.toStdString();
 }
 
 // A text that fits prints as it is; one slightly long is narrowed to end just
