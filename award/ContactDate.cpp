@@ -108,6 +108,22 @@ ContactTime ShiftedTime(ContactTime at, int shift)
 
 QString IsoDate(int date)
 {
+    // Called for every note and summary row: digits written straight.
+    if (date >= 0 && date <= 99991231) {
+        QString out(10, Qt::Uninitialized);
+        char16_t* d = reinterpret_cast<char16_t*>(out.data());
+        const int parts[] = {date / 10000, date / 100 % 100, date % 100};
+        const int widths[] = {4, 2, 2};
+        int at = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (k)
+                d[at++] = u'-';
+            for (int w = widths[k] - 1, v = parts[k]; w >= 0; --w, v /= 10)
+                d[at + w] = char16_t(u'0' + v % 10);
+            at += widths[k];
+        }
+        return out;
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(date / 10000, 4, 10, QLatin1Char('0'))
         .arg(date / 100 % 100, 2, 10, QLatin1Char('0'))

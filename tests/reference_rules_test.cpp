@@ -209,6 +209,16 @@ TEST(DateChoices, WithoutTimeTheDateStaysAndIsReported)
     EXPECT_EQ(s.notes[0].reason, QStringLiteral("TIME_ON がないので、日付は記録のままです"));
 }
 
+TEST(DateChoices, IsoDateWritesEveryDigit)
+{
+    const std::pair<int, const char*> cases[] = {
+        {20230101, "2023-01-01"}, {20100331, "2010-03-31"}, {19991231, "1999-12-31"},
+        {99991231, "9999-12-31"}, {10203, "0001-02-03"}, {0, "0000-00-00"},
+    };
+    for (const auto& [date, text] : cases)
+        EXPECT_EQ(IsoDate(date), QLatin1String(text)) << date;
+}
+
 TEST(DateChoices, ParseAndName)
 {
     for (DateChoice d : {DateChoice::JapanForJapanese, DateChoice::Utc, DateChoice::Japan}) {
