@@ -290,7 +290,7 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     strip.newOnlyBox->click();
     ASSERT_TRUE(strip.newOnlyBox->isChecked());
     EXPECT_EQ(form->model().scan().bandCounts[0], 2);
-    EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("印刷する交信 2 件")))
+    EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("印刷する交信 2 件 (JCC)、前回までの申請分を除く")))
         << form->statusBar()->currentMessage().toStdString();
     fake.recorder.reset();
     form->Command1_Click(); // answered no
@@ -314,6 +314,8 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     EXPECT_EQ(form->model().scan().bandCounts[0], 4);
     strip.newOnlyBox->click();
     EXPECT_FALSE(form->model().newOnly());
+    EXPECT_FALSE(form->statusBar()->currentMessage().contains(QStringLiteral("前回まで")))
+        << form->statusBar()->currentMessage().toStdString();
 
     // Disabled during a run.
     emit form->runBusy(true);

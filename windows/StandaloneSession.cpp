@@ -234,6 +234,8 @@ void StandaloneSession::showCounts()
                        .arg(list.contactCount())
                        .arg(listed)
                        .arg(AwardCaption(list.fixedOrder() ? Award::All : list.award()));
+    if (m_model.newOnly() && !list.fixedOrder() && list.award() != Award::All)
+        text += QStringLiteral("、前回までの申請分を除く");
     if (list.zerosRestored() > 0)
         text += QStringLiteral("、JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored());
     m_form.showStatus(text);
