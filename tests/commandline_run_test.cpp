@@ -115,7 +115,10 @@ TEST_F(CommandLineRunTest, TheProgramItselfAnswersWithItsExitStatus)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+        // Windows needs no display; wine, which plays it here, draws on X.
+#if !defined(Q_OS_WIN)
         env.remove(QStringLiteral("DISPLAY"));
+#endif
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it must not need a display
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(AWARD_BINARY), c.args);
