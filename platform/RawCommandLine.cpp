@@ -4,6 +4,7 @@
 
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
+#include <shellapi.h>
 #endif
 
 QString CommandLineAfterProgramName(const QString& commandLine)
@@ -38,4 +39,25 @@ QStringList ProgramArguments()
 #else
     return QCoreApplication::arguments().mid(1);
 #endif
+}
+
+QStringList SystemArguments(int argc, char* argv[])
+{
+    QStringList args;
+#if defined(Q_OS_WIN)
+    // argv is in the ANSI code page: a name it cannot hold (Japanese on a
+    // Western system) would arrive as question marks.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int n = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n)) {
+        for (int i = 1; i < n; ++i)
+            args << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+    }
+#else
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+#endif
+    return args;
 }

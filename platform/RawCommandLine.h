@@ -21,3 +21,7 @@ QStringList ProgramArguments();
 // Windows: the system's command line less the program's name; elsewhere empty
 // (there is none, only the argument list).
 QString RawCommandLine();
+
+// The program's arguments split as the system splits them, less the program's
+// name, before QCoreApplication exists; on Windows in full Unicode.
+QStringList SystemArguments(int argc, char* argv[]);
