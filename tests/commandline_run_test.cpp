@@ -8,6 +8,7 @@
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,14 +55,6 @@ protected:
     TempFolder dir;
     QString out, err;
 };
-
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
