@@ -78,14 +78,21 @@ build_qt() {
   fetch_qt_source
   local srcdir
   srcdir=$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  local patch=$root/tools/windows/qt-opengl-off.patch
+  if patch -d "$srcdir" -p1 -N --dry-run -s <"$patch" >/dev/null 2>&1; then
+    patch -d "$srcdir" -p1 -N -s <"$patch"
+  fi
   local qbuild=$cache/build-qt-$qt_key
-  log "building Qt $qt_upstream for Windows into $qt_prefix (takes 15-35 minutes)"
-  rm -rf "$qbuild" "$qt_prefix"
-  cmake -S "$srcdir" -B "$qbuild" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
+  log "building Qt $qt_upstream for Windows into $qt_prefix (takes 15-60 minutes)"
+  # A build that was cut short goes on where it stopped.
+  if [ ! -f "$qbuild/CMakeCache.txt" ]; then
+    rm -rf "$qbuild" "$qt_prefix"
+    cmake -S "$srcdir" -B "$qbuild" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+      -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
+  fi
   cmake --build "$qbuild" --parallel "$jobs"
-  cmake --install "$qbuild"
+  cmake --install "$qbuild" >/dev/null
   touch "$qt_prefix/.complete"
   rm -rf "$qbuild"
 }
