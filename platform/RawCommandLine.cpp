@@ -1,6 +1,7 @@
 #include "platform/RawCommandLine.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
@@ -20,6 +21,11 @@ QString CommandLineAfterProgramName(const QString& commandLine)
             break;
     }
     return i < commandLine.size() ? commandLine.mid(i + 1) : QString();
+}
+
+QString CommandLineFor(const QString& program, const QString& rest)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(program) + QStringLiteral("\" ") + rest;
 }
 
 QString RawCommandLine()

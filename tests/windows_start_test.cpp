@@ -5,6 +5,7 @@
 // command line's --pdf and --elog with Windows paths.
 
 #include "platform/Ansi.h"
+#include "platform/RawCommandLine.h"
 #include "support/TempFolder.h"
 
 #include <QDeadlineTimer>
@@ -18,6 +19,8 @@
 
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
+#include <memory>
+#include <string>
 #include <vector>
 #endif
 
@@ -162,7 +165,11 @@ TEST_F(WindowsStart, EveryWayOutStartsTheMenuProgramWithTheRawLine)
         QFile::remove(folder + QStringLiteral("/menu.log"));
         QProcess p;
         p.setProgram(program);
-        p.setNativeArguments(c.line);
+        // Exactly as the menu program writes it (QProcess would add a blank).
+        auto line = std::make_shared<std::wstring>(CommandLineFor(program, c.line).toStdWString());
+        p.setCreateProcessArgumentsModifier([line](QProcess::CreateProcessArguments* a) {
+            a->arguments = line->data();
+        });
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
         p.setProcessEnvironment(e);
