@@ -51,12 +51,14 @@ TEST(UserSettings, AMissingEntryIsAddedAfterTheLastLineOthersAreKept)
 
 // On its own the program keeps its files where the system keeps a user's:
 // on Windows the local application data (never a Linux dot folder), elsewhere
-// the XDG folders.
+// the XDG folders, which win on Windows too when they are set.
 TEST(UserSettings, TheUsersFilesAreInTheSystemsPlaces)
 {
+#if defined(Q_OS_WIN)
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
     const QString settings = QDir::toNativeSeparators(UserSettings::path());
     const QString data = QDir::toNativeSeparators(UserSettings::dataFolder());
-#if defined(Q_OS_WIN)
     const QString local = QDir::toNativeSeparators(QDir::cleanPath(qEnvironmentVariable("LOCALAPPDATA")));
     ASSERT_FALSE(local.isEmpty()) << "LOCALAPPDATA is not set";
     EXPECT_EQ(settings, local + QStringLiteral("\\award-log-print\\award.env"));
@@ -65,7 +67,7 @@ TEST(UserSettings, TheUsersFilesAreInTheSystemsPlaces)
         EXPECT_EQ(p.mid(1, 2), QStringLiteral(":\\")) << p.toStdString();
         EXPECT_FALSE(p.contains(QStringLiteral(".config")) || p.contains(QStringLiteral(".local"))) << p.toStdString();
     }
-#else
+#endif
     TempFolder dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
@@ -73,5 +75,4 @@ TEST(UserSettings, TheUsersFilesAreInTheSystemsPlaces)
     EXPECT_EQ(UserSettings::dataFolder(), dir.file(QStringLiteral("data/award-log-print")));
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
-#endif
 }
