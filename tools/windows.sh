@@ -152,22 +152,27 @@ start_wine() {
   # ctest waiting for it.
   /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null &
   disown || true
-  if [ ! -f "$WINEPREFIX/.award-fonts" ]; then
+  if [ ! -f "$WINEPREFIX/.award-registry" ]; then
     log "making the wine prefix $WINEPREFIX"
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
     # Windows' Japanese faces are not here: wine draws them with the IPA
-    # fonts (Debian's fonts-ipafont), as a Japanese Windows has them.
-    local reg=$WINEPREFIX/award-fonts.reg
+    # fonts (Debian's fonts-ipafont). A program that crashes ends, with its
+    # backtrace on standard error, instead of waiting behind a crash dialog.
+    local reg=$WINEPREFIX/award.reg
     { printf 'Windows Registry Editor Version 5.00\r\n\r\n'
       printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
       printf '"%s"="%s"\r\n' "ＭＳ 明朝" IPAMincho "MS Mincho" IPAMincho "ＭＳ Ｐ明朝" IPAPMincho \
         "MS PMincho" IPAPMincho "ＭＳ ゴシック" IPAGothic "MS Gothic" IPAGothic \
         "ＭＳ Ｐゴシック" IPAPGothic "MS PGothic" IPAPGothic "MS UI Gothic" IPAPGothic \
         Meiryo IPAPGothic "Meiryo UI" IPAPGothic "Yu Gothic UI" IPAPGothic
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrash"=dword:00000000\r\n'
     } | iconv -f UTF-8 -t UTF-16 >"$reg"
     /usr/lib/wine/wine64 regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
-    touch "$WINEPREFIX/.award-fonts"
+    touch "$WINEPREFIX/.award-registry"
   fi
+  # wine's own services start with the first program; started inside ctest
+  # they would hold its output open.
+  /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 # --------------------------------------------------------- program ----

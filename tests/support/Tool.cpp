@@ -6,6 +6,8 @@
 
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -42,9 +44,10 @@ QString tool(const QString& program, const QStringList& args)
         for (QString& arg : a)
             if (QFileInfo::exists(arg))
                 arg = unixPath(arg);
-        const QString linuxTool = QStringLiteral("Z:\\usr\\bin\\") + program;
+        // Windows would look for program.exe; the Linux tool has no such name.
+        auto linuxTool = std::make_shared<std::wstring>(L"Z:\\usr\\bin\\" + program.toStdWString());
         p.setCreateProcessArgumentsModifier([linuxTool](QProcess::CreateProcessArguments* c) {
-            c->applicationName = linuxTool;
+            c->applicationName = linuxTool->c_str();
         });
     }
 #endif
