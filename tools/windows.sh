@@ -119,7 +119,8 @@ build_gtest() {
 # ------------------------------------------------------------ wine ----
 mingw_runtime=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
 export WINEPREFIX=${AWARD_WINEPREFIX:-$cache/wineprefix}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No debugger: a program that crashes ends at once.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export WINEARCH=win64
 
 # The emulator ctest runs every Windows executable through: wine with Qt's
@@ -137,7 +138,7 @@ write_wine_runner() {
 #!/usr/bin/env bash
 # Runs a Windows executable of this build under wine (made by tools/windows.sh).
 export WINEPREFIX="\${WINEPREFIX:-$WINEPREFIX}" WINEARCH=win64 WINEDEBUG="\${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH='$winepath'
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINEPATH='$winepath'
 # wine hands QT_* to the program only under these names.
 export WINEQT_QPA_FONTDIR='Z:${bdir//\//\\}\\fonts' WINEQT_FORCE_STDERR_LOGGING=1
 [ -n "\${QT_QPA_PLATFORM:-}" ] && export WINEQT_QPA_PLATFORM="\$QT_QPA_PLATFORM"
@@ -211,7 +212,7 @@ stop_all() {
 run_tests() {
   log "running the tests under wine"
   local started=$SECONDS
-  ctest --test-dir "$bdir" --output-on-failure --no-tests=error -j"$jobs" --timeout 600 \
+  ctest --test-dir "$bdir" --output-on-failure --no-tests=error -j"$jobs" --timeout 120 \
     2>&1 | tee "$bdir/ctest.log"
   local rc=${PIPESTATUS[0]}
   grep -E '^[0-9]+% tests passed' "$bdir/ctest.log" || true
