@@ -252,7 +252,7 @@ stage_folder() {
       kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|comdlg32.dll|winspool.drv|\
       ws2_32.dll|msvcrt.dll|imm32.dll|winmm.dll|version.dll|uxtheme.dll|dwmapi.dll|d3d9.dll|d3d11.dll|dxgi.dll|\
       dwrite.dll|d2d1.dll|shlwapi.dll|userenv.dll|netapi32.dll|mpr.dll|setupapi.dll|wtsapi32.dll|authz.dll|\
-      comctl32.dll|api-ms-win-*|ntdll.dll|bcrypt.dll|crypt32.dll|secur32.dll|rpcrt4.dll|oleacc.dll) ;;
+      comctl32.dll|shcore.dll|d3d12.dll|api-ms-win-*|ntdll.dll|bcrypt.dll|crypt32.dll|secur32.dll|rpcrt4.dll|oleacc.dll) ;;
       *) echo "not in the folder: $dll" >&2; missing=1 ;;
     esac
   done < <(find "$folder" -name '*.exe' -o -name '*.dll' | xargs -n1 x86_64-w64-mingw32-objdump -p \
