@@ -338,7 +338,9 @@ screens() {
     >/dev/null 2>&1 &
   pid=$!
   find_window 'sample.adi'
-  import -window "$window" "$root/docs/windows-standalone-window.png"
+  # The window and the message it opens with, on the empty desktop.
+  sleep 3
+  import -window root -trim +repage "$root/docs/windows-standalone-window.png"
   kill "$pid" 2>/dev/null || true
   log "screenshots in docs/, the page and the menu program's record in docs/windows/"
   cat "$out/menu.log"
@@ -353,8 +355,13 @@ case $step in
   screens) start_xvfb; start_wine; screens ;;
   all)
     started=$SECONDS
-    packages; build_qt; start_xvfb; build_program; run_tests; make_packages
+    packages; build_qt; start_xvfb; build_program
+    # The packages are made and tried even when a test failed; the run fails.
+    tests_ok=1
+    run_tests || tests_ok=0
+    make_packages
     bash tools/windows/package-test.sh "$bdir"
-    log "done in $((SECONDS - started)) s" ;;
+    log "done in $((SECONDS - started)) s"
+    [ "$tests_ok" = 1 ] || { log "some tests failed under wine: $bdir/ctest.log"; exit 1; } ;;
   *) echo "unknown step: $step" >&2; exit 2 ;;
 esac
