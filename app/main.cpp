@@ -17,14 +17,6 @@
 
 namespace {
 
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return args;
-}
-
 int runFamily(QApplication& app)
 {
     QtPlatform qtPlatform(std::make_unique<QtPrinter>(QCoreApplication::applicationDirPath()));
@@ -80,15 +72,18 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
 
 int main(int argc, char* argv[])
 {
-    const QStringList args = argumentsOf(argc, argv);
+    const QStringList args = SystemArguments(argc, argv);
     const bool family = DetectStartMode(args, RawCommandLine()) == StartMode::Family;
     CommandLineParse parse;
     if (!family) {
         parse = ParseCommandLine(args);
-        // Nothing is shown for these: no display is needed.
+#if !defined(Q_OS_WIN)
+        // Nothing is shown for these: no display is needed. (Windows' own
+        // platform needs none, and the offscreen one would know no fonts there.)
         if ((!parse.ok || parse.options.batch() || parse.options.help || parse.options.version)
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     }
 
     QApplication app(argc, argv);

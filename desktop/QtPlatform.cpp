@@ -2,6 +2,7 @@
 
 #include "platform/ClipboardHandOver.h"
 #include "platform/PrinterObject.h"
+#include "platform/RawCommandLine.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,8 @@
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 // Long enough for a manager to copy a path, short enough not to hold up the menu.
@@ -45,8 +48,13 @@ bool QtPlatform::startDetached(const QString& program, const QStringList& argume
     QProcess process;
     process.setProgram(program);
 #if defined(Q_OS_WIN)
-    // The raw command line goes back as it came, not quoted again.
-    process.setNativeArguments(arguments.join(QLatin1Char(' ')));
+    // The raw command line goes back as it came, not quoted again, after one
+    // blank: QProcess would put two before native arguments.
+    auto line = std::make_shared<std::wstring>(
+        CommandLineFor(program, arguments.join(QLatin1Char(' '))).toStdWString());
+    process.setCreateProcessArgumentsModifier([line](QProcess::CreateProcessArguments* a) {
+        a->arguments = line->data();
+    });
 #else
     process.setArguments(arguments);
 #endif

@@ -11,6 +11,12 @@
 // it is, blanks and quotes included.
 QString CommandLineAfterProgramName(const QString& commandLine);
 
+// The command line that starts program with rest after it, as the menu
+// program's own start expects: the program's name (in quotes, its folder may
+// hold blanks), one blank, then rest exactly as given. Its inverse is
+// CommandLineAfterProgramName().
+QString CommandLineFor(const QString& program, const QString& rest);
+
 // This program's arguments as the rest of the program takes them. On Windows
 // the raw command line (one string, or none when it is empty): splitting it
 // into arguments would lose a leading blank and the quotes. Elsewhere the
@@ -21,3 +27,7 @@ QStringList ProgramArguments();
 // Windows: the system's command line less the program's name; elsewhere empty
 // (there is none, only the argument list).
 QString RawCommandLine();
+
+// The program's arguments split as the system splits them, less the program's
+// name, before QCoreApplication exists; on Windows in full Unicode.
+QStringList SystemArguments(int argc, char* argv[]);

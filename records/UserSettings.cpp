@@ -21,15 +21,26 @@ QString native(const QString& p)
 }
 } // namespace
 
+// The system's place for a user's files. XDG_CONFIG_HOME and XDG_DATA_HOME,
+// when set to an absolute path, win on Windows too (as they do for git):
+// a second setup, or a test, then has folders of its own.
+static QString userFolder(const char* xdgVariable, QStandardPaths::StandardLocation location)
+{
+    const QString xdg = qEnvironmentVariable(xdgVariable);
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    return QStandardPaths::writableLocation(location);
+}
+
 QString path()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+    return QDir(userFolder("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation))
         .filePath(kProgram + QStringLiteral("/award.env"));
 }
 
 QString dataFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(kProgram);
+    return QDir(userFolder("XDG_DATA_HOME", QStandardPaths::GenericDataLocation)).filePath(kProgram);
 }
 
 bool ensureFile(const QString& file, const QString& callsign, QString* error)

@@ -202,7 +202,11 @@ TEST_F(ClipboardAtExit, TheLogPathCanBePastedAfterTheProgramHasEnded)
 
 TEST(ClipboardAtExit, TheLogPathCanBePastedAfterTheProgramHasEnded)
 {
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "X11 only: on Windows WindowsStart.TheLogPathStaysOnTheClipboardAfterTheEnd tries it";
+#else
     GTEST_SKIP() << "built without xcb (libxcb1-dev): the X11 clipboard hand-over is not in this build";
+#endif
 }
 
 #endif

@@ -8,6 +8,7 @@
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,14 +55,6 @@ protected:
     TempFolder dir;
     QString out, err;
 };
-
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -115,7 +108,10 @@ TEST_F(CommandLineRunTest, TheProgramItselfAnswersWithItsExitStatus)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+        // Windows needs no display; wine, which plays it here, draws on X.
+#if !defined(Q_OS_WIN)
         env.remove(QStringLiteral("DISPLAY"));
+#endif
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it must not need a display
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(AWARD_BINARY), c.args);

@@ -53,7 +53,10 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+        // Windows needs no display; wine, which plays it here, draws on X.
+#if !defined(Q_OS_WIN)
         env.remove(QStringLiteral("DISPLAY"));
+#endif
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(AWARD_BINARY), args);
         EXPECT_TRUE(p.waitForFinished(60000));

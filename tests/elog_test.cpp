@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#if defined(Q_OS_WIN)
+#include <qt_windows.h>
+#else
 #include <csignal>
 #include <fcntl.h>
 #include <iconv.h>
@@ -22,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -57,9 +61,23 @@ QByteArray logOf(const TempFolder& folder)
     return QFileInfo(folder.file(kLog)).isFile() ? folder.read(kLog) : QByteArray();
 }
 
-// Code page 932 to UTF-8 by glibc's own tables, nothing of Qt in between.
+// Code page 932 to UTF-8 by the system's own tables (glibc's, Windows'),
+// nothing of Qt in between.
 std::string iconvCp932ToUtf8(const QByteArray& bytes)
 {
+#if defined(Q_OS_WIN)
+    const int size = int(bytes.size());
+    const int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.constData(), size, nullptr, 0);
+    EXPECT_TRUE(n > 0 || size == 0) << "not code page 932";
+    std::wstring wide(size_t(std::max(n, 0)), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.constData(), size, wide.data(), n);
+    const int m = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(size_t(std::max(m, 0)), '\0');
+    if (m > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), out.data(), m, nullptr, nullptr);
+    return out;
+#else
     iconv_t cd = iconv_open("UTF-8", "CP932");
     EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
     std::string out(bytes.size() * 3 + 16, '\0');
@@ -72,6 +90,7 @@ std::string iconvCp932ToUtf8(const QByteArray& bytes)
     EXPECT_NE(rc, size_t(-1)) << "not code page 932 at byte " << (bytes.size() - inLeft);
     out.resize(out.size() - outLeft);
     return out;
+#endif
 }
 
 const WorkContact kThree[] = {
@@ -102,6 +121,11 @@ bool writeAll(Module2& log, const WorkContact (&contacts)[N])
 // make entries in it. False where the file system does not support it.
 bool setImmutable(const QString& path, bool on)
 {
+#if defined(Q_OS_WIN)
+    Q_UNUSED(path);
+    Q_UNUSED(on);
+    return false;
+#else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return false;
@@ -113,6 +137,7 @@ bool setImmutable(const QString& path, bool on)
     }
     ::close(fd);
     return ok;
+#endif
 }
 
 struct Immutable {
@@ -375,6 +400,9 @@ TEST(ElogFile, BlockedFolderOrFileFailsWithAReason)
 // crosses it is cut short, the next one fails.
 TEST(ElogFile, FullDiskKeepsOnlyCompleteLinesAndSaysHowFarItGot)
 {
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "Linux only: the full disk is made with the process's file-size limit (setrlimit)";
+#else
     TempFolder folder;
     const QByteArray whole = fixture("three_contacts.txt");
     const qsizetype twoRecords = whole.indexOf("3\t");
@@ -400,12 +428,16 @@ TEST(ElogFile, FullDiskKeepsOnlyCompleteLinesAndSaysHowFarItGot)
     EXPECT_EQ(log.errorString().section(QLatin1Char('\n'), 0, 0),
               ElogTexts::LogNotWritten.arg(QStringLiteral("2"), QString(), QString()).section(QLatin1Char('\n'), 0, 0));
     EXPECT_EQ(log.ElogFinish(), Module2::Finish::Failed);
+#endif
 }
 
 // The stop button ends the process at once, without destructors: what was
 // written must already be whole lines in the file.
 TEST(ElogFile, ProcessEndedInTheMiddleLeavesEveryLineWrittenComplete)
 {
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "Linux only: the process is ended in a fork()ed child";
+#else
     TempFolder folder;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -420,4 +452,5 @@ TEST(ElogFile, ProcessEndedInTheMiddleLeavesEveryLineWrittenComplete)
     ASSERT_TRUE(WIFEXITED(status));
     const QByteArray whole = fixture("three_contacts.txt");
     EXPECT_EQ(folder.read(kLog), whole.left(whole.indexOf("3\t")));
+#endif
 }

@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#if !defined(Q_OS_WIN)
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 QString envWith(TempFolder& dir, const QByteArray& bytes)
@@ -166,6 +168,9 @@ TEST(EnvFileRewrite, TemporaryNameTakenByAFolderLeavesTheFileAsItWas)
 
 TEST(EnvFileRewrite, DiskFullHalfWayLeavesTheOldFileCompleteAndNoTemporary)
 {
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "Linux only: the full disk is made with the process's file-size limit (setrlimit)";
+#else
     TempFolder dir;
     QByteArray big = "#90,JA1ABC\r\n#91,0\r\n";
     for (int i = 0; i < 200; ++i)
@@ -185,6 +190,7 @@ TEST(EnvFileRewrite, DiskFullHalfWayLeavesTheOldFileCompleteAndNoTemporary)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(dir.read(QStringLiteral("ZAROZUV.ENV")), big);
     EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("ZAROZUV.ENV")});
+#endif
 }
 
 TEST(EnvFileRewrite, ReadOnlyFileIsRefused)
@@ -199,6 +205,9 @@ TEST(EnvFileRewrite, ReadOnlyFileIsRefused)
 
 TEST(EnvFileRewrite, KeepsPermissionsAndFollowsALink)
 {
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "Linux only: POSIX permission bits and symbolic links";
+#else
     TempFolder dir;
     const QString real = dir.write(QStringLiteral("real.ENV"), "#91,0\r\n");
     QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
@@ -209,8 +218,10 @@ TEST(EnvFileRewrite, KeepsPermissionsAndFollowsALink)
     EXPECT_EQ(dir.read(QStringLiteral("real.ENV")), QByteArray("#91,1\r\n"));
     EXPECT_EQ(QFileInfo(real).permissions() & 0x7777,
               (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadUser | QFileDevice::WriteUser) & 0x7777);
+#endif
 }
 
+#if !defined(Q_OS_WIN)
 namespace {
 EnvRewriteStep killAt;
 void killHere(EnvRewriteStep step)
@@ -219,12 +230,16 @@ void killHere(EnvRewriteStep step)
         ::raise(SIGKILL);
 }
 } // namespace
+#endif
 
 // The process killed at each step of a save: the file is the old one or the
 // new one, whole; the copy left behind goes with the next save. Start-up
 // leaves such a copy alone: the file is shared by the family's programs.
 TEST(EnvFileRewrite, ProcessKilledAtAnyStepLeavesTheOldOrTheNewFile)
 {
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "Linux only: the process is killed at each step in a fork()ed child";
+#else
     QByteArray before = "[ZAROZUV]\r\n#90,JA1ABC\r\n#91,0\r\n#92,0\r\n";
     for (int i = 0; i < 300; ++i)
         before += "#" + QByteArray::number(100 + i) + ",another program's setting\r\n";
@@ -274,4 +289,5 @@ TEST(EnvFileRewrite, ProcessKilledAtAnyStepLeavesTheOldOrTheNewFile)
         EXPECT_EQ(dir.read(QStringLiteral("ZAROZUV.ENV")), after);
         EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("ZAROZUV.ENV")});
     }
+#endif
 }

@@ -2,6 +2,7 @@
 
 #include "platform/PdfDocumentPrinter.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void drawPage(PrinterObject& printer, int n)
 {

@@ -8,6 +8,7 @@
 #include "windows/PreviewWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,14 +42,6 @@ QStringList contacts(int n)
         lines << workLine(c);
     }
     return lines;
-}
-
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class PreviewTest : public ::testing::Test {

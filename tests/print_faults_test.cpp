@@ -23,14 +23,20 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#if !defined(Q_OS_WIN)
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+#if !defined(Q_OS_WIN)
+
+constexpr bool kFileSizeLimit = true;
 
 // A folder even root cannot write into, while it lives.
 struct ImmutableFolder {
@@ -90,6 +96,26 @@ struct SmallDisk {
     bool mounted = false;
 };
 
+#else
+
+// The faults below are made with Linux's means (immutable files, the
+// file-size limit, a mounted disk); on Windows those cases are not run.
+constexpr bool kFileSizeLimit = false;
+
+struct ImmutableFolder {
+    explicit ImmutableFolder(const QString&) {}
+    bool set = false;
+};
+struct FileSizeLimit {
+    explicit FileSizeLimit(long) {}
+};
+struct SmallDisk {
+    explicit SmallDisk(const QString&) {}
+    bool mounted = false;
+};
+
+#endif
+
 bool completePdf(const QByteArray& bytes)
 {
     return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
@@ -143,6 +169,10 @@ TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
             }
         }
         // The disk fills up once two pages are out.
+        if (QString::fromUtf8(c.name) == QStringLiteral("a full disk") && !kFileSizeLimit) {
+            std::cout << "not run: a full disk is made with Linux's file-size limit\n";
+            continue;
+        }
         std::optional<FileSizeLimit> full;
         if (QString::fromUtf8(c.name) == QStringLiteral("a full disk"))
             fake.onDoEvents = [&] {
@@ -213,6 +243,10 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
                     continue;
                 }
             } else {
+                if (!kFileSizeLimit) {
+                    std::cout << "not run: the file-size limit is Linux's\n";
+                    continue;
+                }
                 limit.emplace(1000);
             }
             ui(form).psition_set->trigger();

@@ -13,6 +13,7 @@
 #include "sheet/SheetLayout.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 #include <QProcess>
 #include <QRadioButton>
@@ -90,14 +91,6 @@ QString textWiderThan(const QString& source, double width)
     for (int i = 0; naturalWidth(text) <= width; ++i)
         text += source[i % source.size()];
     return text;
-}
-
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 struct Word {

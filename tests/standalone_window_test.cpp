@@ -11,6 +11,7 @@
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "support/Tool.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,11 +301,8 @@ TEST_F(StandaloneWindowTest, TheSavedPdfIsNamedAndTitledAfterTheLogOpenNow)
         EXPECT_EQ(fake.suggestions.size(), 1);
         return fake.suggestions.value(0);
     };
-    auto info = [](const QString& pdf, const char* tool) {
-        QProcess p;
-        p.start(QLatin1String(tool), QLatin1String(tool) == QLatin1String("pdfinfo") ? QStringList{pdf} : QStringList{pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
+    auto info = [](const QString& pdf, const char* program) {
+        return tool(QLatin1String(program), QLatin1String(program) == QLatin1String("pdfinfo") ? QStringList{pdf} : QStringList{pdf, QStringLiteral("-")});
     };
 
     ASSERT_TRUE(session->openLog(logOf("JA1AAA")));

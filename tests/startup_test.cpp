@@ -109,6 +109,20 @@ TEST(Startup, RawCommandLineLosesOnlyTheProgramNameAndOneBlank)
     EXPECT_EQ(form.model().settingsPath(), folder.env());
 }
 
+// The line that starts the menu program gives it back exactly what followed
+// our own name: one blank between, whatever the line starts with.
+TEST(Startup, TheMenuProgramsCommandLineHandsTheLineBackUnchanged)
+{
+    const QString menu = QStringLiteral("C:\\VIZER folder\\zarozuv.exe");
+    for (const QString& rest : {QStringLiteral(" C:\\A B\\ZAROZUV.ENV"), QStringLiteral("@C:\\VIZER\\ZAROZUV.ENV"),
+                                QStringLiteral("@\"C:\\A B\\ZAROZUV.ENV\""), QStringLiteral("\tC:\\ZAROZUV.ENV  "),
+                                QStringLiteral("@")}) {
+        const QString line = CommandLineFor(menu, rest);
+        EXPECT_TRUE(line.startsWith(QStringLiteral("\"C:\\VIZER folder\\zarozuv.exe\" "))) << line.toStdString();
+        EXPECT_EQ(CommandLineAfterProgramName(line), rest) << line.toStdString();
+    }
+}
+
 TEST(Startup, TooShortCommandLineIsRefused)
 {
     ProgramFolder folder;

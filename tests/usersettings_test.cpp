@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -46,4 +47,32 @@ TEST(UserSettings, AMissingEntryIsAddedAfterTheLastLineOthersAreKept)
     QString error;
     EXPECT_FALSE(UserSettings::ensureFile(dir.file(QStringLiteral("file/sub/award.env")), QString(), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("file"))) << error.toStdString();
+}
+
+// On its own the program keeps its files where the system keeps a user's:
+// on Windows the local application data (never a Linux dot folder), elsewhere
+// the XDG folders, which win on Windows too when they are set.
+TEST(UserSettings, TheUsersFilesAreInTheSystemsPlaces)
+{
+#if defined(Q_OS_WIN)
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QString settings = QDir::toNativeSeparators(UserSettings::path());
+    const QString data = QDir::toNativeSeparators(UserSettings::dataFolder());
+    const QString local = QDir::toNativeSeparators(QDir::cleanPath(qEnvironmentVariable("LOCALAPPDATA")));
+    ASSERT_FALSE(local.isEmpty()) << "LOCALAPPDATA is not set";
+    EXPECT_EQ(settings, local + QStringLiteral("\\award-log-print\\award.env"));
+    EXPECT_EQ(data, local + QStringLiteral("\\award-log-print"));
+    for (const QString& p : {settings, data}) {
+        EXPECT_EQ(p.mid(1, 2), QStringLiteral(":\\")) << p.toStdString();
+        EXPECT_FALSE(p.contains(QStringLiteral(".config")) || p.contains(QStringLiteral(".local"))) << p.toStdString();
+    }
+#endif
+    TempFolder dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
+    EXPECT_EQ(UserSettings::path(), dir.file(QStringLiteral("config/award-log-print/award.env")));
+    EXPECT_EQ(UserSettings::dataFolder(), dir.file(QStringLiteral("data/award-log-print")));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
 }
