@@ -9,6 +9,7 @@
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 #include "support/Tool.h"
+#include "support/CommandLineCall.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,16 +37,7 @@ protected:
         qunsetenv("XDG_DATA_HOME");
     }
 
-    int run(const QStringList& args)
-    {
-        out.clear();
-        err.clear();
-        const CommandLineParse p = ParseCommandLine(args);
-        if (!p.ok)
-            return ExitUsage;
-        QTextStream o(&out), e(&err);
-        return RunCommandLine(p.options, o, e);
-    }
+    int run(const QStringList& args) { return CallCommandLine(args, out, err); }
 
     QString adi(const QByteArray& body)
     {

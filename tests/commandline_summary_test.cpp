@@ -8,6 +8,7 @@
 #include "platform/Ansi.h"
 #include "print/LogDate.h"
 #include "support/TempFolder.h"
+#include "support/CommandLineCall.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -33,18 +34,7 @@ protected:
         qunsetenv("XDG_DATA_HOME");
     }
 
-    int run(const QStringList& args)
-    {
-        out.clear();
-        err.clear();
-        const CommandLineParse p = ParseCommandLine(args);
-        if (!p.ok) {
-            err = p.error;
-            return ExitUsage;
-        }
-        QTextStream o(&out), e(&err);
-        return RunCommandLine(p.options, o, e);
-    }
+    int run(const QStringList& args) { return CallCommandLine(args, out, err); }
 
     // The program itself, with the user's folders in the test's folder.
     int program(const QStringList& args)

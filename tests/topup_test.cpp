@@ -17,6 +17,7 @@
 #include "windows/Form1.h"
 #include "windows/StandaloneSession.h"
 #include "windows/SummaryWindow.h"
+#include "support/CommandLineCall.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -61,15 +62,7 @@ protected:
 
     int run(const QStringList& args)
     {
-        out.clear();
-        err.clear();
-        const CommandLineParse p = ParseCommandLine(args);
-        if (!p.ok) {
-            err = p.error;
-            return ExitUsage;
-        }
-        QTextStream o(&out), e(&err);
-        const int status = RunCommandLine(p.options, o, e);
+        const int status = CallCommandLine(args, out, err);
         setPlatform(&fake); // the command line's console platform is gone
         return status;
     }
