@@ -4,26 +4,21 @@
 #include <QFile>
 #include <random>
 
-namespace {
-
-template <size_t N>
-const char* pick(std::mt19937& rng, const char* const (&items)[N])
-{
-    return items[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
-}
-
-void field(QByteArray& out, const char* name, const QByteArray& value)
+void AppendAdifField(QByteArray& out, const char* name, const QByteArray& value)
 {
     if (value.isEmpty())
         return;
     out += '<';
     out += name;
     out += ':';
-    out += QByteArray::number(value.size()); // bytes, as most loggers count
+    out += QByteArray::number(value.size());
     out += '>';
     out += value;
     out += ' ';
 }
+
+namespace {
+
 
 struct Band {
     const char* name;
@@ -58,41 +53,41 @@ bool MakeBenchAdif(const QString& path, int contacts, QString* error)
     QByteArray out;
     out.reserve(qsizetype(contacts) * 320 + 256);
     out += "ADIF export for the log-reader benchmark\r\n";
-    field(out, "ADIF_VER", "3.1.4");
-    field(out, "PROGRAMID", "award-bench");
-    field(out, "CREATED_TIMESTAMP", "20240601 093015");
+    AppendAdifField(out, "ADIF_VER", "3.1.4");
+    AppendAdifField(out, "PROGRAMID", "award-bench");
+    AppendAdifField(out, "CREATED_TIMESTAMP", "20240601 093015");
     out += "<EOH>\r\n";
     for (int i = 0; i < contacts; ++i) {
         const Band& band = bands[std::uniform_int_distribution<size_t>(0, std::size(bands) - 1)(rng)];
-        const QByteArray mode = pick(rng, modes);
+        const QByteArray mode = PickOne(rng, modes);
         const bool dx = num(0, 9) == 0;
         const int state = num(1, 47);
-        field(out, "CALL", dx ? QByteArray("K") + QByteArray::number(num(0, 9)) + letters(3)
-                              : QByteArray(pick(rng, prefixes)) + QByteArray::number(num(0, 9)) + letters(3));
-        field(out, "QSO_DATE", QByteArray::number(num(2015, 2024)) + twoDigits(num(1, 12)) + twoDigits(num(1, 28)));
-        field(out, "TIME_ON", twoDigits(num(0, 23)) + twoDigits(num(0, 59)) + twoDigits(num(0, 59)));
-        field(out, "BAND", band.name);
-        field(out, "FREQ", QByteArray::number(band.low + num(0, 99) / 1000.0, 'f', 6));
-        field(out, "MODE", mode == "FT4" ? QByteArray("MFSK") : mode);
+        AppendAdifField(out, "CALL", dx ? QByteArray("K") + QByteArray::number(num(0, 9)) + letters(3)
+                              : QByteArray(PickOne(rng, prefixes)) + QByteArray::number(num(0, 9)) + letters(3));
+        AppendAdifField(out, "QSO_DATE", QByteArray::number(num(2015, 2024)) + twoDigits(num(1, 12)) + twoDigits(num(1, 28)));
+        AppendAdifField(out, "TIME_ON", twoDigits(num(0, 23)) + twoDigits(num(0, 59)) + twoDigits(num(0, 59)));
+        AppendAdifField(out, "BAND", band.name);
+        AppendAdifField(out, "FREQ", QByteArray::number(band.low + num(0, 99) / 1000.0, 'f', 6));
+        AppendAdifField(out, "MODE", mode == "FT4" ? QByteArray("MFSK") : mode);
         if (mode == "FT4")
-            field(out, "SUBMODE", mode);
-        field(out, "RST_SENT", mode.startsWith("FT") ? QByteArray::number(num(-20, 5)) : QByteArray("599"));
-        field(out, "RST_RCVD", mode.startsWith("FT") ? QByteArray::number(num(-20, 5)) : QByteArray("579"));
+            AppendAdifField(out, "SUBMODE", mode);
+        AppendAdifField(out, "RST_SENT", mode.startsWith("FT") ? QByteArray::number(num(-20, 5)) : QByteArray("599"));
+        AppendAdifField(out, "RST_RCVD", mode.startsWith("FT") ? QByteArray::number(num(-20, 5)) : QByteArray("579"));
         if (!dx) {
-            field(out, "NAME", pick(rng, names));
-            field(out, "QTH", pick(rng, places));
-            field(out, "CNTY", twoDigits(state) + twoDigits(num(1, 30)) + (num(0, 2) ? QByteArray() : twoDigits(num(1, 20))));
-            field(out, "STATE", twoDigits(state));
+            AppendAdifField(out, "NAME", PickOne(rng, names));
+            AppendAdifField(out, "QTH", PickOne(rng, places));
+            AppendAdifField(out, "CNTY", twoDigits(state) + twoDigits(num(1, 30)) + (num(0, 2) ? QByteArray() : twoDigits(num(1, 20))));
+            AppendAdifField(out, "STATE", twoDigits(state));
         }
-        field(out, "DXCC", dx ? "291" : "339");
-        field(out, "GRIDSQUARE", letters(2) + QByteArray::number(num(10, 99)));
-        field(out, "QSL_RCVD", pick(rng, flags));
-        field(out, "QSL_SENT", pick(rng, flags));
-        field(out, "LOTW_QSL_RCVD", pick(rng, flags));
-        field(out, "COMMENT", pick(rng, comments));
-        field(out, "STATION_CALLSIGN", "JA1XYZ");
-        field(out, "OPERATOR", "JA1XYZ");
-        field(out, "MY_GRIDSQUARE", "PM95");
+        AppendAdifField(out, "DXCC", dx ? "291" : "339");
+        AppendAdifField(out, "GRIDSQUARE", letters(2) + QByteArray::number(num(10, 99)));
+        AppendAdifField(out, "QSL_RCVD", PickOne(rng, flags));
+        AppendAdifField(out, "QSL_SENT", PickOne(rng, flags));
+        AppendAdifField(out, "LOTW_QSL_RCVD", PickOne(rng, flags));
+        AppendAdifField(out, "COMMENT", PickOne(rng, comments));
+        AppendAdifField(out, "STATION_CALLSIGN", "JA1XYZ");
+        AppendAdifField(out, "OPERATOR", "JA1XYZ");
+        AppendAdifField(out, "MY_GRIDSQUARE", "PM95");
         out += "<EOR>\r\n";
     }
     QFile file(path);

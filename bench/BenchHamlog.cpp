@@ -1,5 +1,7 @@
 #include "bench/BenchHamlog.h"
 
+#include "bench/BenchAdif.h"
+
 #include "platform/Ansi.h"
 
 #include <QByteArray>
@@ -8,24 +10,6 @@
 
 namespace {
 
-template <size_t N>
-const char* pick(std::mt19937& rng, const char* const (&items)[N])
-{
-    return items[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
-}
-
-void field(QByteArray& out, const char* name, const QByteArray& value)
-{
-    if (value.isEmpty())
-        return;
-    out += '<';
-    out += name;
-    out += ':';
-    out += QByteArray::number(value.size());
-    out += '>';
-    out += value;
-    out += ' ';
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
@@ -72,38 +56,38 @@ bool MakeBenchHamlogPair(const QString& base, int contacts, QString* error)
     adi += "ADIF export for the log-reader benchmark\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n";
     for (int i = 0; i < contacts; ++i) {
         const Band& band = bands[std::uniform_int_distribution<size_t>(0, std::size(bands) - 1)(rng)];
-        const QByteArray mode = pick(rng, modes);
+        const QByteArray mode = PickOne(rng, modes);
         const bool dx = num(0, 9) == 0;
         const int state = num(1, 47);
         const QByteArray call = dx ? QByteArray("K") + QByteArray::number(num(0, 9)) + letters(3)
-                                   : QByteArray(pick(rng, prefixes)) + QByteArray::number(num(0, 9)) + letters(3);
+                                   : QByteArray(PickOne(rng, prefixes)) + QByteArray::number(num(0, 9)) + letters(3);
         const int year = num(2015, 2024), month = num(1, 12), day = num(1, 28), hour = num(0, 23), minute = num(0, 59);
         const QByteArray code = dx ? QByteArray("K")
                                    : twoDigits(state) + twoDigits(num(1, 30)) + (num(0, 2) ? QByteArray() : twoDigits(num(1, 20)));
         const QByteArray grid = letters(2) + QByteArray::number(num(10, 99));
         const bool received = num(0, 1);
-        const QByteArray name = dx ? QByteArray() : QByteArray(pick(rng, names));
-        const QByteArray qth = dx ? QByteArray() : QByteArray(pick(rng, places));
-        const QByteArray comment = pick(rng, comments);
+        const QByteArray name = dx ? QByteArray() : QByteArray(PickOne(rng, names));
+        const QByteArray qth = dx ? QByteArray() : QByteArray(PickOne(rng, places));
+        const QByteArray comment = PickOne(rng, comments);
         const QByteArray rst = mode.startsWith("FT") ? QByteArray::number(num(-20, 5)) : QByteArray("599");
 
-        field(adi, "CALL", call);
-        field(adi, "QSO_DATE", QByteArray::number(year) + twoDigits(month) + twoDigits(day));
-        field(adi, "TIME_ON", twoDigits(hour) + twoDigits(minute));
-        field(adi, "BAND", band.adif);
-        field(adi, "MODE", mode);
-        field(adi, "RST_SENT", rst);
-        field(adi, "RST_RCVD", rst);
-        field(adi, "NAME", name);
-        field(adi, "QTH", qth);
+        AppendAdifField(adi, "CALL", call);
+        AppendAdifField(adi, "QSO_DATE", QByteArray::number(year) + twoDigits(month) + twoDigits(day));
+        AppendAdifField(adi, "TIME_ON", twoDigits(hour) + twoDigits(minute));
+        AppendAdifField(adi, "BAND", band.adif);
+        AppendAdifField(adi, "MODE", mode);
+        AppendAdifField(adi, "RST_SENT", rst);
+        AppendAdifField(adi, "RST_RCVD", rst);
+        AppendAdifField(adi, "NAME", name);
+        AppendAdifField(adi, "QTH", qth);
         if (!dx) {
-            field(adi, "CNTY", code);
-            field(adi, "STATE", twoDigits(state));
+            AppendAdifField(adi, "CNTY", code);
+            AppendAdifField(adi, "STATE", twoDigits(state));
         }
-        field(adi, "DXCC", dx ? "291" : "339");
-        field(adi, "GRIDSQUARE", grid);
-        field(adi, "QSL_RCVD", received ? "Y" : "N");
-        field(adi, "COMMENT", comment);
+        AppendAdifField(adi, "DXCC", dx ? "291" : "339");
+        AppendAdifField(adi, "GRIDSQUARE", grid);
+        AppendAdifField(adi, "QSL_RCVD", received ? "Y" : "N");
+        AppendAdifField(adi, "COMMENT", comment);
         adi += "<EOR>\r\n";
 
         // Some HAMLOG users' tools quote every field; most write them bare.
