@@ -33,13 +33,43 @@ QString fromAnsi(QByteArrayView bytes, bool* ok)
     // Qt knows code pages by name only when built with ICU, as Qt for Windows
     // usually is not; Windows itself always has code page 932.
     const int size = int(bytes.size());
-    int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
-    const bool good = n > 0;
-    if (!good)
-        n = MultiByteToWideChar(932, 0, bytes.data(), size, nullptr, 0);
-    QString text(n, Qt::Uninitialized);
-    MultiByteToWideChar(932, good ? MB_ERR_INVALID_CHARS : 0, bytes.data(), size,
-                        reinterpret_cast<wchar_t*>(text.data()), n);
+    const int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    bool good = n > 0;
+    QString text;
+    if (good) {
+        text.resize(n);
+        MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), size, reinterpret_cast<wchar_t*>(text.data()), n);
+    } else {
+        // Without the flag Windows drops what it cannot read (or guesses);
+        // a character at a time, each unreadable one becomes U+FFFD instead.
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+        text.reserve(size);
+        for (int i = 0; i < size;) {
+            const bool lead = (b[i] >= 0x81 && b[i] <= 0x9F) || (b[i] >= 0xE0 && b[i] <= 0xFC);
+            const bool trail = lead && i + 1 < size && b[i + 1] >= 0x40 && b[i + 1] <= 0xFC && b[i + 1] != 0x7F;
+            const int len = trail ? 2 : 1;
+            wchar_t one[2];
+            const int got = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data() + i, len, one, 2);
+            if (got > 0)
+                text.append(QStringView(reinterpret_cast<const char16_t*>(one), got));
+            else
+                text.append(QChar::ReplacementCharacter);
+            i += len;
+        }
+    }
+    // Windows reads the bytes the code page leaves unassigned (0x80, 0xA0,
+    // 0xFD-0xFF) as private characters no font shows; they are as unreadable
+    // as on any other system.
+    bool unassigned = false;
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x80 || (u >= 0xF8F0 && u <= 0xF8F3)) {
+            c = QChar::ReplacementCharacter;
+            unassigned = true;
+        }
+    }
+    if (unassigned)
+        good = false;
 #else
     // resetState() leaves the error flag of an ICU converter set (Qt 6.4), so after
     // a failure every later text would count as failed too: start afresh then. In
