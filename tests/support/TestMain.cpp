@@ -1,6 +1,8 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -9,6 +11,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // No test reads or writes the real user's settings, logs or application
+    // history; a test that needs its own folders sets them itself.
+    QTemporaryDir user;
+    if (!user.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(user.filePath(QStringLiteral("data"))));
     installFontSubstitutions();
     return RUN_ALL_TESTS();
 }
