@@ -8,6 +8,7 @@
 #include "logread/AdifFields.h"
 #include "logread/LogReadTexts.h"
 #include "logread/LogReader.h"
+#include "logread/ShortHash.h"
 #include "platform/Ansi.h"
 
 #include <algorithm>
@@ -123,14 +124,6 @@ constexpr bool kShared[FieldCount] = {
     /*StationCallsign*/ true, /*Operator*/ true,
 };
 constexpr size_t kSharedSlots = 1024; // a field's last values, one slot for each hash value
-
-std::uint64_t hashOf(QByteArrayView bytes)
-{
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a
-    for (char c : bytes)
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
 
 class AdiParser {
 public:
@@ -378,7 +371,7 @@ private:
         auto& cache = m_shared[size_t(field)];
         if (cache.empty())
             cache.resize(kSharedSlots);
-        Shared& slot = cache[hashOf(bytes) & (kSharedSlots - 1)];
+        Shared& slot = cache[ShortHash(bytes) & (kSharedSlots - 1)];
         if (slot.size == bytes.size() && std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
             return slot.value;
         const qint64 before = m_r.problemCount;

@@ -6,6 +6,7 @@
 
 #include "logread/AdifFields.h"
 #include "logread/LogReadTexts.h"
+#include "logread/ShortHash.h"
 #include "platform/Ansi.h"
 
 #include <QDate>
@@ -259,14 +260,6 @@ struct Span {
     bool doubledQuotes = false; // "" inside, to be made one
 };
 
-std::uint64_t hashOf(QByteArrayView bytes)
-{
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a
-    for (char c : bytes)
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-}
-
 // A column's values by their bytes, one slot for each hash value, the last
 // value in it kept: runs of one value (a day's band and mode) always hit, and
 // values that repeat across the log (modes, codes, towns) mostly do; the
@@ -289,7 +282,7 @@ public:
             return nullptr;
         if (m_slots.empty())
             m_slots.resize(kSlots);
-        Slot& slot = m_slots[hashOf(bytes) & (kSlots - 1)];
+        Slot& slot = m_slots[ShortHash(bytes) & (kSlots - 1)];
         if (slot.size == bytes.size() && std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
             return &slot;
         *free = &slot;
