@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QThread>
 
 namespace {
 // Pages waiting for the writer; bounds the memory of a long run.
@@ -43,7 +44,8 @@ bool PdfDocumentPrinter::beginPage()
         return false;
     }
     m_closing = false;
-    m_writer = std::thread([this] { writerLoop(); });
+    m_writer.reset(QThread::create([this] { writerLoop(); }));
+    m_writer->start();
     return true;
 }
 
@@ -120,14 +122,15 @@ void PdfDocumentPrinter::writerLoop()
 
 void PdfDocumentPrinter::stopWriter()
 {
-    if (!m_writer.joinable())
+    if (!m_writer)
         return;
     {
         std::lock_guard lock(m_mutex);
         m_closing = true;
         m_changed.notify_all();
     }
-    m_writer.join();
+    m_writer->wait();
+    m_writer.reset();
 }
 
 bool PdfDocumentPrinter::takeWriterError()

@@ -13,9 +13,9 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 class QSaveFile;
+class QThread;
 
 class PdfDocumentPrinter : public MarkPrinter {
 public:
@@ -48,7 +48,10 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     int m_pages = 0;
 
-    std::thread m_writer;
+    // A QThread, not a std::thread: Qt then frees the thread's font engines
+    // on that thread as it ends. On Windows a foreign thread's are freed later
+    // by a watcher thread, which corrupted the heap with FreeType's fonts.
+    std::unique_ptr<QThread> m_writer;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<PageMarks> m_queue;
