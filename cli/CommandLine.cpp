@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -14,10 +15,15 @@ bool isOption(const QString& a)
     return a.startsWith(QLatin1String("--")) || (a.size() >= 2 && a[0] == QLatin1Char('-') && a[1].isLetter());
 }
 
-bool looksLikeLog(const QString& a)
+bool namedAsLog(const QString& a)
 {
     static const QRegularExpression ext(QStringLiteral("\\.(adi|adif|adx|csv)$"), QRegularExpression::CaseInsensitiveOption);
-    if (ext.match(a).hasMatch())
+    return ext.match(a).hasMatch();
+}
+
+bool looksLikeLog(const QString& a)
+{
+    if (namedAsLog(a))
         return true;
     // The family's environment file named after its leading character wins.
     return QFileInfo(a).isFile() && !QFileInfo(a.mid(1)).isFile();
@@ -27,8 +33,14 @@ bool looksLikeLog(const QString& a)
 
 StartMode DetectStartMode(const QStringList& arguments, const QString& rawCommandLine)
 {
-    if (rawCommandLine.startsWith(QLatin1Char(' ')) || rawCommandLine.startsWith(QLatin1Char('\t')))
-        return StartMode::Family;
+    if (rawCommandLine.startsWith(QLatin1Char(' ')) || rawCommandLine.startsWith(QLatin1Char('\t'))) {
+        // Some launchers (Qt's QProcess among them) put two blanks after the
+        // program's name: an option or a log named whole is not the family's call.
+        const bool option = std::any_of(arguments.begin(), arguments.end(), isOption);
+        if (!option && !(arguments.size() == 1 && namedAsLog(arguments.first())))
+            return StartMode::Family;
+        return StartMode::Standalone;
+    }
     if (arguments.isEmpty())
         return StartMode::Standalone;
     for (const QString& a : arguments)

@@ -8,7 +8,8 @@
 // .adi, .adif, .adx or .csv, or naming an existing file while the same text less its
 // first character does not). Where the system keeps the raw command line
 // (Windows), one that starts with a blank is the family's call: the blank is
-// the leading character.
+// the leading character; unless an option or a single log file follows, as
+// when a launcher writes two blanks after the program's name.
 
 #include "award/ContactDate.h"
 

@@ -34,6 +34,13 @@ TEST(StartMode, TheFamilysCallIsToldApartFromEveryOther)
     // leading character, even though the argument list lost it.
     EXPECT_EQ(DetectStartMode({env}, QStringLiteral(" ") + env), StartMode::Family);
     EXPECT_EQ(DetectStartMode({env}, env), StartMode::Standalone);
+    EXPECT_EQ(DetectStartMode({QStringLiteral("C:\\My"), QStringLiteral("Folder\\ZAROZUV.ENV")}, QStringLiteral(" C:\\My Folder\\ZAROZUV.ENV")),
+              StartMode::Family);
+    // A launcher that writes two blanks after the program's name.
+    EXPECT_EQ(DetectStartMode({QStringLiteral("--help")}, QStringLiteral(" --help")), StartMode::Standalone);
+    EXPECT_EQ(DetectStartMode({QStringLiteral("--pdf"), QStringLiteral("a.pdf"), QStringLiteral("b.adi")}, QStringLiteral(" --pdf a.pdf b.adi")),
+              StartMode::Standalone);
+    EXPECT_EQ(DetectStartMode({QStringLiteral("C:\\logs\\my.adi")}, QStringLiteral(" C:\\logs\\my.adi")), StartMode::Standalone);
 }
 
 TEST(CommandLine, OptionsAreTaken)
