@@ -191,15 +191,16 @@ TEST(ElogRun, CharactersTheCodePageLacksAreToldBeforeTheExplanation)
 TEST(Form3, ShowsTheDesignedTextsAndFonts)
 {
     FakePlatform fake;
-    TempFolder folder;
-    Form3 form(folder.path());
+    // A path short enough for the designed size (a long one is made smaller).
+    const QString folder = QStringLiteral("/VIZER");
+    Form3 form(folder);
     EXPECT_EQ(form.Label1->text(), "Label1");
     form.Form_Load();
 
     EXPECT_EQ(form.windowTitle(), "電子ログの説明");
     EXPECT_EQ(form.Label1->text(),
               "ログファイル作成で、紙ログでなく電子ログが選択されました。\n電子ログは下記の場所に作成されています");
-    const QString path = QDir::toNativeSeparators(folder.path() + QStringLiteral("/Log/JARL.txt"));
+    const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/Log/JARL.txt"));
     EXPECT_EQ(form.Label2->text(), path);
     EXPECT_EQ(fake.clipboard, path);
     EXPECT_EQ(form.Label3->text(),

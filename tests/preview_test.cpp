@@ -10,6 +10,8 @@
 #include "support/TempFolder.h"
 #include "support/Tool.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -208,7 +211,7 @@ TEST_F(PreviewTest, SavedPdfHoldsEveryPageOfTheRunInOneFile)
     ASSERT_EQ(fake.suggestions.size(), 1);
     EXPECT_TRUE(fake.suggestions[0].endsWith(QStringLiteral("/JA1XYZ-リストA40局.pdf"))) << fake.suggestions[0].toStdString();
     ASSERT_EQ(fake.messages.size(), 1u) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(fake.messages[0].text, Form1Texts::PdfSaved.arg(path).arg(3));
+    EXPECT_EQ(fake.messages[0].text, Form1Texts::PdfSaved.arg(QDir::toNativeSeparators(path)).arg(3));
     EXPECT_EQ(fake.endProcessCalls, 0);
     EXPECT_TRUE(ui(*form).Command1->isEnabled());
 
@@ -238,8 +241,14 @@ TEST_F(PreviewTest, AFileThatCannotBeWrittenIsToldWithPathAndReasonAndLeavesNoth
     form->pdf_save_Click();
     ASSERT_FALSE(fake.messages.empty());
     const QString said = fake.messages.back().text;
-    EXPECT_TRUE(said.contains(QStringLiteral("blocked/list.pdf"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("Not a directory")) || said.contains(QStringLiteral("ディレクトリ"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(QStringLiteral("blocked/list.pdf")))) << said.toStdString();
+#if defined(Q_OS_WIN)
+    const QStringList reasons{QStringLiteral("Path not found"), QStringLiteral("cannot find the path")};
+#else
+    const QStringList reasons{QStringLiteral("Not a directory"), QStringLiteral("ディレクトリ")};
+#endif
+    EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString& r) { return said.contains(r); }))
+        << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(fake.endProcessCalls, 0);
     EXPECT_TRUE(ui(*form).Command1->isEnabled());

@@ -277,6 +277,8 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
 // written: the system's reason, and nothing left under the file's name or beside it.
 TEST(PrintFaults, OnePdfFileOnAFullDiskIsToldWithTheReasonAndLeavesNothing)
 {
+    if (!kFileSizeLimit)
+        GTEST_SKIP() << "Linux only: the full disk is made with the process's file-size limit (setrlimit)";
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("list.pdf"));
     QString error;

@@ -239,7 +239,7 @@ TEST_F(StandaloneWindowTest, ElectronicLogGoesToTheDataFolderAndTheWindowShowsIt
     ui(*form).Option1[FormatElog]->setChecked(true);
     form->Option1_Click(FormatElog);
     form->Command1_Click();
-    const QString expected = dir.file(QStringLiteral("data/award-log-print/Log/JARL.txt"));
+    const QString expected = QDir::toNativeSeparators(dir.file(QStringLiteral("data/award-log-print/Log/JARL.txt")));
     EXPECT_TRUE(QFileInfo::exists(expected));
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(fake.clipboard, expected);
