@@ -46,7 +46,7 @@ qt_options=(
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 )
-qt_key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat cmake/mingw-w64.cmake; } \
+qt_key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat cmake/mingw-w64.cmake tools/windows/qt-*.patch; } \
   | sha256sum | cut -c1-12)
 qt_prefix=$cache/qt-$qt_upstream-mingw64-$qt_key
 
@@ -78,10 +78,12 @@ build_qt() {
   fetch_qt_source
   local srcdir
   srcdir=$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-  local patch=$root/tools/windows/qt-opengl-off.patch
-  if patch -d "$srcdir" -p1 -N --dry-run -s <"$patch" >/dev/null 2>&1; then
-    patch -d "$srcdir" -p1 -N -s <"$patch"
-  fi
+  local patch
+  for patch in "$root"/tools/windows/qt-*.patch; do
+    if patch -d "$srcdir" -p1 -N --dry-run -s <"$patch" >/dev/null 2>&1; then
+      patch -d "$srcdir" -p1 -N -s <"$patch"
+    fi
+  done
   local qbuild=$cache/build-qt-$qt_key
   log "building Qt $qt_upstream for Windows into $qt_prefix (takes 15-60 minutes)"
   # A build that was cut short goes on where it stopped.
@@ -149,6 +151,10 @@ EOF
 
 start_wine() {
   mkdir -p "$WINEPREFIX"
+  # wine's desktop keeps the display it was started with: one left from a run
+  # without this display would show no window, and the programs would wait.
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
   # Started here with its output sent away: one started inside ctest keeps
   # ctest waiting for it.
   /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null &
@@ -183,6 +189,11 @@ build_program() {
   start_xvfb
   start_wine
   log "building the program and its tests for Windows in $bdir"
+  # A build made with another Qt (other options or patches) starts afresh:
+  # CMake would keep the Qt it found first.
+  if [ -f "$bdir/CMakeCache.txt" ] && ! grep -qF "Qt6_DIR:PATH=$qt_prefix/" "$bdir/CMakeCache.txt"; then
+    rm -rf "$bdir/CMakeCache.txt" "$bdir/CMakeFiles"
+  fi
   cmake -S . -B "$bdir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DAWARD_WIN_QT_PREFIX="$qt_prefix" \
     -DCMAKE_PREFIX_PATH="$qt_prefix;$gtest_prefix" \
