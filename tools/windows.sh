@@ -223,10 +223,16 @@ stop_all() {
 run_tests() {
   log "running the tests under wine"
   local started=$SECONDS
+  # A test that timed out is run once more (a failed one is not): once in a
+  # while a wine process here does not end after its test has passed.
   ctest --test-dir "$bdir" --output-on-failure --no-tests=error -j"$jobs" --timeout 120 \
+    --repeat after-timeout:2 \
     2>&1 | tee "$bdir/ctest.log"
   local rc=${PIPESTATUS[0]}
   grep -E '^[0-9]+% tests passed' "$bdir/ctest.log" || true
+  local again
+  again=$(grep -c -- '\*\*\*Timeout' "$bdir/ctest.log" || true)
+  [ "$again" = 0 ] || log "timed out and run again: $again (see $bdir/ctest.log)"
   log "tests took $((SECONDS - started)) s"
   return "$rc"
 }
