@@ -216,12 +216,25 @@ start_xvfb() {
 }
 
 stop_all() {
+  exec 9>&- 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -d "$WINEPREFIX" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
 
+# wine's desktop ends a moment after its last program; the test that starts
+# it again hands it ctest's output, and ctest waits for that test until its
+# time is up. One idle program keeps the desktop for the whole run.
+keep_desktop() {
+  local fifo=$bdir/.wine-keep
+  rm -f "$fifo"; mkfifo "$fifo"
+  /usr/lib/wine/wine64 cmd <"$fifo" >/dev/null 2>&1 &
+  exec 9>"$fifo"   # closed on exit: cmd reads its end and ends
+  rm -f "$fifo"
+}
+
 run_tests() {
   log "running the tests under wine"
+  keep_desktop
   local started=$SECONDS
   # A test that timed out is run once more (a failed one is not): once in a
   # while a wine process here does not end after its test has passed.
