@@ -243,7 +243,7 @@ namespace {
 
 // Pages 1 to lastPage of a folder made by makeProgramFolder, 40 stations with
 // the address column, in a process of its own; its peak memory in KiB.
-qint64 peakMemoryOfARun(const QString& programFolder, int lastPage, qint64* ms)
+qint64 peakMemoryOfARun(const QString& programFolder, int lastPage, qint64* ms, QString* why)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -256,12 +256,19 @@ qint64 peakMemoryOfARun(const QString& programFolder, int lastPage, qint64* ms)
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=LoadChild.DISABLED_PrintPages"),
                  QStringLiteral("--gtest_also_run_disabled_tests")});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0)
-        return -1;
+    const bool ended = child.waitForFinished(-1);
     *ms = timer.elapsed();
     const QByteArray out = child.readAllStandardOutput();
     const qsizetype at = out.indexOf("peak-kib ");
-    return at < 0 ? -1 : out.mid(at + 9).split('\n').first().trimmed().toLongLong();
+    if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || at < 0) {
+        *why = QStringLiteral("%1, exit status %2, exit code %3, its output:\n%4")
+                   .arg(child.errorString())
+                   .arg(int(child.exitStatus()))
+                   .arg(child.exitCode())
+                   .arg(QString::fromLocal8Bit(out.right(2000)));
+        return -1;
+    }
+    return out.mid(at + 9).split('\n').first().trimmed().toLongLong();
 }
 
 } // namespace
@@ -297,8 +304,9 @@ TEST(Load, PeakMemoryDoesNotGrowWithThePages)
     } runs[] = {{2}, {500}};
     for (Run& run : runs) {
         QDir(folder.file(QStringLiteral("PDF"))).removeRecursively();
-        run.peakKib = peakMemoryOfARun(folder.path(), run.pages, &run.ms);
-        ASSERT_GT(run.peakKib, 0) << run.pages << " pages: the run failed";
+        QString why;
+        run.peakKib = peakMemoryOfARun(folder.path(), run.pages, &run.ms, &why);
+        ASSERT_GT(run.peakKib, 0) << run.pages << " pages: the run failed: " << why.toStdString();
         EXPECT_EQ(pdfCount(folder), run.pages);
         std::cout << "[ figure   ] 100,000 records, 40 stations, " << run.pages << " pages: peak memory "
                   << run.peakKib / 1024 << " MiB, " << run.ms << " ms" << std::endl;

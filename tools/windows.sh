@@ -388,6 +388,9 @@ case $step in
     packages; build_qt; start_xvfb; build_program
     # The packages are made and tried even when a test failed; the run fails.
     tests_ok=1
+    # A wine session of its own, as the test step has: after one that ran the
+    # build's test listing, one of the first tests waited until its time was up.
+    start_wine
     run_tests || tests_ok=0
     make_packages
     bash tools/windows/package-test.sh "$bdir"
