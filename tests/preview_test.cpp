@@ -10,8 +10,6 @@
 #include "support/TempFolder.h"
 #include "support/Tool.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
