@@ -1,6 +1,6 @@
-#include "elog/Module2.h"
+#include "elog/ElogWriter.h"
 
-#include "platform/Module11.h"
+#include "platform/FileTest.h"
 #include "elog/ElogTexts.h"
 #include "platform/Ansi.h"
 #include "print/LogDate.h"
@@ -117,7 +117,7 @@ QString ElogRemarksValue(const Record& r, const ElogRemarks& m)
     const std::pair<bool, int> order[] = {
         {m.Band, Band},    {m.Mode, Mode}, {m.Qra, HisName},         {m.Qth, Qth},
         {m.Rmk1, Remark1}, {m.Rmk2, Remark2}, {m.Jcc, Jcc}, {m.GL, GridLocator},
-        {m.kousinbangou, QsoNumber},
+        {m.contactNumber, QsoNumber},
     };
     QString value;
     for (const auto& [checked, field] : order)
@@ -164,26 +164,26 @@ QString NarrowText(QStringView text)
     return out;
 }
 
-Module2::Module2(const QString& programFolder, const QString& ownCallsign, std::function<ElogRemarks()> remarks)
-    : Module2(LogFile{ElogFilePath(programFolder)}, ownCallsign, std::move(remarks))
+ElogWriter::ElogWriter(const QString& programFolder, const QString& ownCallsign, std::function<ElogRemarks()> remarks)
+    : ElogWriter(LogFile{ElogFilePath(programFolder)}, ownCallsign, std::move(remarks))
 {
 }
 
-Module2::Module2(const LogFile& file, const QString& ownCallsign, std::function<ElogRemarks()> remarks)
+ElogWriter::ElogWriter(const LogFile& file, const QString& ownCallsign, std::function<ElogRemarks()> remarks)
     : m_targetPath(file.path)
     , m_ownCallsign(ownCallsign)
     , m_remarks(std::move(remarks))
 {
 }
 
-Module2::~Module2() = default;
+ElogWriter::~ElogWriter() = default;
 
-bool Module2::FolderExists(const QString& path)
+bool ElogWriter::FolderExists(const QString& path)
 {
     return QFileInfo(path).exists();
 }
 
-bool Module2::fail(const QString& message)
+bool ElogWriter::fail(const QString& message)
 {
     m_failed = true;
     m_errorString = message;
@@ -192,7 +192,7 @@ bool Module2::fail(const QString& message)
     return false;
 }
 
-bool Module2::ElogOpen()
+bool ElogWriter::ElogOpen()
 {
     m_elogLineCount = 0;
     m_committedSize = 0;
@@ -227,7 +227,7 @@ bool Module2::ElogOpen()
     return writeLine(header, 0);
 }
 
-bool Module2::writeLine(const QString& text, qint64 lineNumber)
+bool ElogWriter::writeLine(const QString& text, qint64 lineNumber)
 {
     bool mapped = true;
     const QByteArray bytes = encodeLine(text, &mapped);
@@ -251,7 +251,7 @@ bool Module2::writeLine(const QString& text, qint64 lineNumber)
     return true;
 }
 
-bool Module2::ElogWriteRecord(const Record& record)
+bool ElogWriter::ElogWriteRecord(const Record& record)
 {
     if (m_failed)
         return false;
@@ -288,7 +288,7 @@ bool Module2::ElogWriteRecord(const Record& record)
     return true;
 }
 
-Module2::Finish Module2::ElogFinish()
+ElogWriter::Finish ElogWriter::ElogFinish()
 {
     Finish result = Finish::Complete;
     if (m_failed) {

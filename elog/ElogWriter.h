@@ -25,18 +25,18 @@ QString ElogFilePath(const QString& programFolder);
 // as base + mark) to their half-width forms; everything else unchanged.
 QString NarrowText(QStringView text);
 
-class Module2 {
+class ElogWriter {
 public:
-    Module2(const QString& programFolder, const QString& ownCallsign,
+    ElogWriter(const QString& programFolder, const QString& ownCallsign,
             std::function<ElogRemarks()> remarks);
     // Writes to a log file of any name instead of the program folder's JARL.txt.
     struct LogFile {
         QString path;
     };
-    Module2(const LogFile& file, const QString& ownCallsign, std::function<ElogRemarks()> remarks);
-    ~Module2();
-    Module2(const Module2&) = delete;
-    Module2& operator=(const Module2&) = delete;
+    ElogWriter(const LogFile& file, const QString& ownCallsign, std::function<ElogRemarks()> remarks);
+    ~ElogWriter();
+    ElogWriter(const ElogWriter&) = delete;
+    ElogWriter& operator=(const ElogWriter&) = delete;
 
     // Appends one record line; the first call creates the file and its header.
     bool ElogWriteRecord(const Record& record);

@@ -3,7 +3,7 @@
 #include "award/ApplicationHistory.h"
 #include "award/ApplicationTexts.h"
 #include "logread/LogReader.h"
-#include "platform/Module11.h"
+#include "platform/FileTest.h"
 #include "records/ContactSource.h"
 #include "records/UserSettings.h"
 #include "sheet/SheetFormat.h"

@@ -1,19 +1,9 @@
-#include "platform/Module11.h"
+#include "platform/MenuProgram.h"
 
+#include "platform/FileTest.h"
 #include "platform/Platform.h"
-#include "platform/PrinterObject.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-bool FileExists(const QString& path)
-{
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
-}
 
 QString MenuProgramPath(const QString& programFolder)
 {
@@ -30,27 +20,4 @@ void ReturnToMenu(const QString& programFolder, const QStringList& arguments)
     if (!FileExists(menu) || !p.startDetached(menu, arguments))
         p.messageBox(QStringLiteral("メニュープログラムに戻ることができません"));
     p.endProcess();
-}
-
-void ResetPrinter()
-{
-    ResetPrinter(platform().printer());
-}
-
-QString FinishTestPage(PrinterObject& printer)
-{
-    printer.EndDoc();
-    ResetPrinter(printer);
-    // The page may still be on its way to its file; its failure belongs to this print.
-    printer.flush();
-    const QString error = printer.failed() ? printer.errorString() : QString();
-    printer.clearError();
-    return error;
-}
-
-void ResetPrinter(PrinterObject& printer)
-{
-    printer.EndDoc();
-    printer.PaperSize = 9;
-    printer.Orientation = 1;
 }

@@ -1,9 +1,9 @@
 // The electronic log as the main window drives it, and its explanation window.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
 #include "elog/ElogTexts.h"
-#include "windows/Form3.h"
+#include "ui/ElogExplanationWindow.h"
 #include "support/FakePlatform.h"
 #include "support/QtGtest.h"
 #include "support/TempFolder.h"
@@ -35,14 +35,14 @@ public:
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this, closeBox] {
-            auto* form = qobject_cast<Form3*>(QApplication::activeModalWidget());
+            auto* form = qobject_cast<ElogExplanationWindow*>(QApplication::activeModalWidget());
             if (!form)
                 return;
             ++closed;
             if (closeBox)
                 form->close();
             else
-                form->Command1->click();
+                form->okButton->click();
         });
         m_timer.start();
     }
@@ -76,7 +76,7 @@ TEST(ElogRun, WritesTheRecordsThenExplainsWithThePathOnTheClipboard)
     FakePlatform fake;
     TempFolder folder;
     const QString env = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,ＪＡ１ＸＹＺ")});
-    Form1 form(folder.path(), {QLatin1Char('x') + env});
+    MainWindow form(folder.path(), {QLatin1Char('x') + env});
     form.model().readStartupSettings();
     ui(form).Qth->setChecked(true);
     // The grey state is not a checked item.
@@ -89,14 +89,14 @@ TEST(ElogRun, WritesTheRecordsThenExplainsWithThePathOnTheClipboard)
     const QString path = QDir::toNativeSeparators(folder.file(kLog));
     QByteArray fileWhenShown;
     fake.onModal = [&](QDialog& d) {
-        auto& f = dynamic_cast<Form3&>(d);
+        auto& f = dynamic_cast<ElogExplanationWindow&>(d);
         fileWhenShown = logOf(folder);
         EXPECT_EQ(fake.clipboard, path);
-        EXPECT_EQ(f.Label2->text(), path);
+        EXPECT_EQ(f.pathLabel->text(), path);
     };
     form.ElogFinish();
 
-    EXPECT_EQ(fake.modalShown, QStringList{T::Form3Caption});
+    EXPECT_EQ(fake.modalShown, QStringList{T::ExplanationCaption});
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join('\n').toStdString();
     EXPECT_EQ(fileWhenShown,
               QByteArray("\t\x82\x70\x82\x72\x82\x6b\x83\x4a\x81\x5b\x83\x68\x82\xcc\x83\x8a\x83\x58\x83\x67"
@@ -109,13 +109,13 @@ TEST(ElogRun, WritesTheRecordsThenExplainsWithThePathOnTheClipboard)
     EXPECT_FALSE(form.elogWriting());
 }
 
-TEST(Form3, IsModalAndClosesWithItsButtonOrItsCloseBox)
+TEST(ElogExplanationWindow, IsModalAndClosesWithItsButtonOrItsCloseBox)
 {
     FakePlatform fake;
     TempFolder folder;
     for (bool closeBox : {false, true}) {
-        Form3 form(folder.path());
-        form.Form_Load();
+        ElogExplanationWindow form(folder.path());
+        form.load();
         ModalCloser user(closeBox);
         form.exec();
         EXPECT_EQ(user.closed, 1);
@@ -130,7 +130,7 @@ TEST(ElogRun, NoSelectedRecordLeavesTheOldLogAndSaysSo)
     FakePlatform fake;
     TempFolder folder;
     folder.write(kLog, "old\r\n");
-    Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
+    MainWindow form(folder.path(), {QStringLiteral("xenv.txt")});
     form.ElogFinish();
     EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.messageTexts(), QStringList{T::NothingWritten});
@@ -143,7 +143,7 @@ TEST(ElogRun, AFailureIsToldAndNeverFollowedByTheExplanation)
     FakePlatform fake;
     TempFolder folder;
     folder.write(QStringLiteral("Log"), "a file, not a folder");
-    Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
+    MainWindow form(folder.path(), {QStringLiteral("xenv.txt")});
     EXPECT_FALSE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
     form.ElogFinish();
     EXPECT_TRUE(fake.modalShown.isEmpty());
@@ -159,7 +159,7 @@ TEST(ElogRun, ARunAfterAFailureStartsANewLog)
     FakePlatform fake;
     TempFolder folder;
     folder.write(QStringLiteral("Log"), "a file, not a folder");
-    Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
+    MainWindow form(folder.path(), {QStringLiteral("xenv.txt")});
     EXPECT_FALSE(form.ElogWriteRecord(recordOf("JA1ABC", QString())));
     EXPECT_EQ(fake.messages.size(), 1u);
 
@@ -177,7 +177,7 @@ TEST(ElogRun, CharactersTheCodePageLacksAreToldBeforeTheExplanation)
 {
     FakePlatform fake;
     TempFolder folder;
-    Form1 form(folder.path(), {QStringLiteral("xenv.txt")});
+    MainWindow form(folder.path(), {QStringLiteral("xenv.txt")});
     ui(form).Qth->setChecked(true);
     form.ElogWriteRecord(recordOf("JA1ABC", "Tokyo"));
     form.ElogWriteRecord(recordOf("HL1ABC", QStringLiteral("서울")));
@@ -188,28 +188,28 @@ TEST(ElogRun, CharactersTheCodePageLacksAreToldBeforeTheExplanation)
     EXPECT_EQ(fake.messageTexts(), QStringList{T::Unmappable.arg(1).arg(T::UnmappableRecord.arg(2))});
 }
 
-TEST(Form3, ShowsTheDesignedTextsAndFonts)
+TEST(ElogExplanationWindow, ShowsTheDesignedTextsAndFonts)
 {
     FakePlatform fake;
     // A path short enough for the designed size (a long one is made smaller).
     const QString folder = QStringLiteral("/VIZER");
-    Form3 form(folder);
-    EXPECT_EQ(form.Label1->text(), "Label1");
-    form.Form_Load();
+    ElogExplanationWindow form(folder);
+    EXPECT_EQ(form.headingLabel->text(), "Label1");
+    form.load();
 
     EXPECT_EQ(form.windowTitle(), "電子ログの説明");
-    EXPECT_EQ(form.Label1->text(),
+    EXPECT_EQ(form.headingLabel->text(),
               "ログファイル作成で、紙ログでなく電子ログが選択されました。\n電子ログは下記の場所に作成されています");
     const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/Log/JARL.txt"));
-    EXPECT_EQ(form.Label2->text(), path);
+    EXPECT_EQ(form.pathLabel->text(), path);
     EXPECT_EQ(fake.clipboard, path);
-    EXPECT_EQ(form.Label3->text(),
+    EXPECT_EQ(form.explanationLabel->text(),
               "ファイル名は、JARL.TXT です"
               "ファイルの形式は､テキストファイルですが､そのまま印刷もできるよう"
               "コールサインは後ろの方に 半角の空白が付加されて、コールサインが ９文字以上になるように調整されていますのでご注意ください。"
               "尚、ファイルの各項目間は tab 区切りで出力されているので、 Excel（互換ソフトを含みます）で読み込む場合は tab 区切りで読込を行い、各列の属性は文字形式で読み込むことをお勧めします。");
-    EXPECT_TRUE(form.Label3->wordWrap());
-    EXPECT_EQ(form.Command1->text(), "了解");
+    EXPECT_TRUE(form.explanationLabel->wordWrap());
+    EXPECT_EQ(form.okButton->text(), "了解");
 
     struct Control {
         QWidget* widget;
@@ -217,10 +217,10 @@ TEST(Form3, ShowsTheDesignedTextsAndFonts)
         const char* family;
         double points;
     } controls[] = {
-        {form.Label1, {840, 360, 6015, 975}, "ＭＳ ゴシック", 14.25},
-        {form.Label2, {840, 1560, 6135, 495}, "ＭＳ ゴシック", 15.75},
-        {form.Label3, {720, 2280, 6375, 2295}, "ＭＳ ゴシック", 12},
-        {form.Command1, {5520, 5160, 1815, 495}, "ＭＳ Ｐゴシック", 9},
+        {form.headingLabel, {840, 360, 6015, 975}, "ＭＳ ゴシック", 14.25},
+        {form.pathLabel, {840, 1560, 6135, 495}, "ＭＳ ゴシック", 15.75},
+        {form.explanationLabel, {720, 2280, 6375, 2295}, "ＭＳ ゴシック", 12},
+        {form.okButton, {5520, 5160, 1815, 495}, "ＭＳ Ｐゴシック", 9},
     };
     for (const Control& c : controls) {
         const QRect px(c.twips.x() / 15, c.twips.y() / 15, c.twips.width() / 15, c.twips.height() / 15);
@@ -233,17 +233,17 @@ TEST(Form3, ShowsTheDesignedTextsAndFonts)
     EXPECT_EQ(form.size(), QSize(7740 / 15, 5910 / 15));
 }
 
-TEST(Form3, ALongPathIsMadeSmallerNotCutOff)
+TEST(ElogExplanationWindow, ALongPathIsMadeSmallerNotCutOff)
 {
     FakePlatform fake;
     const QString folder = QStringLiteral("/home/operator-with-a-long-name/.local/share/award-log-print");
-    Form3 form(folder);
-    form.Form_Load();
+    ElogExplanationWindow form(folder);
+    form.load();
     const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/Log/JARL.txt"));
-    EXPECT_EQ(form.Label2->text(), path);
+    EXPECT_EQ(form.pathLabel->text(), path);
     EXPECT_EQ(fake.clipboard, path);
-    EXPECT_LT(form.Label2->font().pointSizeF(), 15.75);
-    const QRect need = QFontMetrics(form.Label2->font())
-                           .boundingRect(QRect(0, 0, form.Label2->width(), 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere, path);
-    EXPECT_LE(need.height(), form.Label2->height());
+    EXPECT_LT(form.pathLabel->font().pointSizeF(), 15.75);
+    const QRect need = QFontMetrics(form.pathLabel->font())
+                           .boundingRect(QRect(0, 0, form.pathLabel->width(), 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere, path);
+    EXPECT_LE(need.height(), form.pathLabel->height());
 }

@@ -1,7 +1,7 @@
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form2.h"
-#include "windows/Form2Texts.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/PositionCorrectionDialog.h"
+#include "ui/PositionCorrectionTexts.h"
 #include "calibration/PositionTestPage.h"
 #include "support/FakePlatform.h"
 #include "support/QtGtest.h"
@@ -32,26 +32,26 @@ protected:
     FakePlatform platform;
     TempFolder folder;
     QString envPath;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     void start(const QByteArray& env)
     {
         folder.addMenuProgram();
         folder.writeLines(QStringLiteral("data/Work.Txt"), {workLine(WorkContact{QStringLiteral("JA1AAA")})});
         envPath = folder.write(kEnv, env);
-        form = std::make_unique<Form1>(folder.path(), QStringList{QLatin1Char('/') + envPath});
-        ASSERT_TRUE(form->Form1_Form_Load());
+        form = std::make_unique<MainWindow>(folder.path(), QStringList{QLatin1Char('/') + envPath});
+        ASSERT_TRUE(form->load());
         form->show();
         platform.messages.clear();
     }
 
     QByteArray envBytes() const { return folder.read(kEnv); }
 
-    Form2* openDialog()
+    PositionCorrectionDialog* openDialog()
     {
-        ui(*form).p_p->trigger();
+        ui(*form).positionDialogAction->trigger();
         QCoreApplication::processEvents();
-        return form->form2();
+        return form->positionDialog();
     }
 
     // Runs the deferred deletion of a closed dialog.
@@ -61,10 +61,10 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static void click(Form2* f, const std::string& buttons)
+    static void click(PositionCorrectionDialog* f, const std::string& buttons)
     {
         for (char b : buttons) {
-            QPushButton* button = b == 'u' ? f->u : b == 'd' ? f->d : b == 'l' ? f->l : f->r;
+            QPushButton* button = b == 'u' ? f->upButton : b == 'd' ? f->downButton : b == 'l' ? f->leftButton : f->rightButton;
             button->click();
         }
     }
@@ -77,7 +77,7 @@ protected:
 TEST_F(CalibrationTest, DialogShowsItsDesign)
 {
     start("#91,0\r\n#92,0\r\n");
-    Form2* f = openDialog();
+    PositionCorrectionDialog* f = openDialog();
     ASSERT_NE(f, nullptr);
 
     EXPECT_EQ(f->windowTitle(), QStringLiteral("印刷位置の変更"));
@@ -91,16 +91,16 @@ TEST_F(CalibrationTest, DialogShowsItsDesign)
         QRect twips;
         double points;
     } controls[] = {
-        {f->Command1, QStringLiteral("保存"), {2400, 2640, 1095, 495}, 9.75},
-        {f->u, QStringLiteral("上"), {1200, 120, 735, 615}, 13.5},
-        {f->l, QStringLiteral("左"), {240, 960, 855, 615}, 13.5},
-        {f->r, QStringLiteral("右"), {2040, 960, 855, 615}, 13.5},
-        {f->d, QStringLiteral("下"), {1200, 1800, 855, 615}, 13.5},
-        {f->Command2, QStringLiteral("中止"), {3840, 2640, 855, 495}, 9.75},
-        {f->Frame1, QStringLiteral("左右補正値"), {3240, 1440, 1575, 855}, 9.75},
-        {f->Frame2, QStringLiteral("上下補正値"), {3240, 240, 1575, 975}, 9.75},
-        {f->ud, QString(), {360, 480, 975, 255}, 9.75},
-        {f->rl, QString(), {360, 360, 975, 255}, 9.75},
+        {f->saveButton, QStringLiteral("保存"), {2400, 2640, 1095, 495}, 9.75},
+        {f->upButton, QStringLiteral("上"), {1200, 120, 735, 615}, 13.5},
+        {f->leftButton, QStringLiteral("左"), {240, 960, 855, 615}, 13.5},
+        {f->rightButton, QStringLiteral("右"), {2040, 960, 855, 615}, 13.5},
+        {f->downButton, QStringLiteral("下"), {1200, 1800, 855, 615}, 13.5},
+        {f->cancelButton, QStringLiteral("中止"), {3840, 2640, 855, 495}, 9.75},
+        {f->horizontalFrame, QStringLiteral("左右補正値"), {3240, 1440, 1575, 855}, 9.75},
+        {f->verticalFrame, QStringLiteral("上下補正値"), {3240, 240, 1575, 975}, 9.75},
+        {f->verticalValue, QString(), {360, 480, 975, 255}, 9.75},
+        {f->horizontalValue, QString(), {360, 360, 975, 255}, 9.75},
     };
     for (const Control& c : controls) {
         const QRect t = c.twips;
@@ -112,10 +112,10 @@ TEST_F(CalibrationTest, DialogShowsItsDesign)
         if (auto* g = qobject_cast<QGroupBox*>(c.widget))
             EXPECT_EQ(g->title(), c.caption);
     }
-    EXPECT_EQ(f->ud->parentWidget(), f->Frame2);
-    EXPECT_EQ(f->rl->parentWidget(), f->Frame1);
+    EXPECT_EQ(f->verticalValue->parentWidget(), f->verticalFrame);
+    EXPECT_EQ(f->horizontalValue->parentWidget(), f->horizontalFrame);
 
-    QWidget* order[] = {f->Command1, f->u, f->l, f->r, f->d, f->Command2};
+    QWidget* order[] = {f->saveButton, f->upButton, f->leftButton, f->rightButton, f->downButton, f->cancelButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget* next = order[i]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
@@ -132,14 +132,14 @@ TEST_F(CalibrationTest, DialogShowsItsDesign)
 TEST_F(CalibrationTest, MenuOpensDialogAndHidesMainWindow)
 {
     start("#90,JA1XYZ\r\n#91, 1.5\r\n#92,-0.3\r\n");
-    Form2* f = openDialog();
+    PositionCorrectionDialog* f = openDialog();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(f->ud->text(), QStringLiteral(" 1.5")); // as stored, blanks included
-    EXPECT_EQ(f->rl->text(), QStringLiteral("-0.3"));
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_EQ(f->verticalValue->text(), QStringLiteral(" 1.5")); // as stored, blanks included
+    EXPECT_EQ(f->horizontalValue->text(), QStringLiteral("-0.3"));
+    EXPECT_TRUE(f->saveButton->isEnabled());
+    EXPECT_TRUE(f->cancelButton->isEnabled());
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -168,16 +168,16 @@ TEST_F(CalibrationTest, SaveRewritesOnlyTheCorrectionLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(c.before);
-        Form2* f = openDialog();
+        PositionCorrectionDialog* f = openDialog();
         ASSERT_NE(f, nullptr);
         click(f, c.clicks);
-        f->Command1->click();
+        f->saveButton->click();
         EXPECT_EQ(envBytes(), c.after);
         EXPECT_TRUE(platform.messages.empty());
         EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("env/KANKYO.tmp"))));
         // Hidden but still loaded; the main window is back.
         EXPECT_FALSE(f->isVisible());
-        EXPECT_EQ(form->form2(), f);
+        EXPECT_EQ(form->positionDialog(), f);
         EXPECT_TRUE(form->isVisible());
         form.reset();
     }
@@ -186,21 +186,21 @@ TEST_F(CalibrationTest, SaveRewritesOnlyTheCorrectionLines)
 TEST_F(CalibrationTest, SavedValuesAreShownWhenOpenedAgain)
 {
     start("#91,0\r\n#92,0\r\n");
-    Form2* f = openDialog();
+    PositionCorrectionDialog* f = openDialog();
     f->move(f->pos() + QPoint(30, 20));
     const QPoint moved = f->pos();
     click(f, "dd");
-    f->Command1->click();
-    EXPECT_FALSE(f->Command1->isEnabled()); // until it is shown again
+    f->saveButton->click();
+    EXPECT_FALSE(f->saveButton->isEnabled()); // until it is shown again
 
     // Another program changes the file meanwhile: the dialog reads it anew.
     folder.write(kEnv, "#91,0.2\r\n#92,-4\r\n");
     EXPECT_EQ(openDialog(), f);
     EXPECT_EQ(f->pos(), moved); // the same window, not centred again
-    EXPECT_EQ(f->ud->text(), QStringLiteral("0.2"));
-    EXPECT_EQ(f->rl->text(), QStringLiteral("-4"));
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_EQ(f->verticalValue->text(), QStringLiteral("0.2"));
+    EXPECT_EQ(f->horizontalValue->text(), QStringLiteral("-4"));
+    EXPECT_TRUE(f->saveButton->isEnabled());
+    EXPECT_TRUE(f->cancelButton->isEnabled());
 }
 
 TEST_F(CalibrationTest, CancelAndCloseBoxDiscardSteps)
@@ -209,21 +209,21 @@ TEST_F(CalibrationTest, CancelAndCloseBoxDiscardSteps)
     for (bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "中止");
         start(env);
-        Form2* f = openDialog();
+        PositionCorrectionDialog* f = openDialog();
         click(f, "dddrr");
         if (closeBox)
             f->close();
         else
-            f->Command2->click();
+            f->cancelButton->click();
         EXPECT_EQ(envBytes(), env);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->form2(), nullptr); // unloaded
+        EXPECT_EQ(form->positionDialog(), nullptr); // unloaded
         settle();
 
         f = openDialog();
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->ud->text(), QStringLiteral("0.5"));
-        EXPECT_EQ(f->rl->text(), QStringLiteral("-1"));
+        EXPECT_EQ(f->verticalValue->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(f->horizontalValue->text(), QStringLiteral("-1"));
         EXPECT_TRUE(platform.messages.empty());
         form.reset();
     }
@@ -239,7 +239,7 @@ TEST_F(CalibrationTest, MissingFileWhenOpeningReportsAndReturnsToMainWindow)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral(" エラー番号  03番 ファイルが見つかりません \n") + envPath);
     EXPECT_EQ(platform.messages[0].title, kApplicationTitle);
-    EXPECT_EQ(form->form2(), nullptr);
+    EXPECT_EQ(form->positionDialog(), nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(platform.endProcessCalls, 0);
 }
@@ -247,11 +247,11 @@ TEST_F(CalibrationTest, MissingFileWhenOpeningReportsAndReturnsToMainWindow)
 TEST_F(CalibrationTest, MissingFileWhenSavingKeepsTheDialogUsable)
 {
     start("#91,0\r\n#92,0\r\n");
-    Form2* f = openDialog();
+    PositionCorrectionDialog* f = openDialog();
     click(f, "d");
     folder.write(QStringLiteral("env/moved"), envBytes());
     QFile::remove(envPath);
-    f->Command1->click();
+    f->saveButton->click();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("エラー番号 02 ファイルが見当たりません \n") + envPath);
@@ -259,13 +259,13 @@ TEST_F(CalibrationTest, MissingFileWhenSavingKeepsTheDialogUsable)
     EXPECT_FALSE(QFile::exists(envPath)); // never created
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(f->ud->text(), QStringLiteral("0.1"));
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_EQ(f->verticalValue->text(), QStringLiteral("0.1"));
+    EXPECT_TRUE(f->saveButton->isEnabled());
+    EXPECT_TRUE(f->cancelButton->isEnabled());
 
     // Once the file is back, the same values are saved.
     QFile::rename(folder.file(QStringLiteral("env/moved")), envPath);
-    f->Command1->click();
+    f->saveButton->click();
     EXPECT_EQ(envBytes(), QByteArray("#91,0.1\r\n#92,0\r\n"));
     EXPECT_TRUE(form->isVisible());
 }
@@ -274,14 +274,14 @@ TEST_F(CalibrationTest, MissingEntryCannotBeChangedOrAdded)
 {
     const QByteArray env = "#90,JA1XYZ\r\n#92,0.5\r\n";
     start(env);
-    Form2* f = openDialog();
-    EXPECT_NE(f->ud->text(), QStringLiteral("Label1"));
-    EXPECT_FALSE(f->u->isEnabled());
-    EXPECT_FALSE(f->d->isEnabled());
-    EXPECT_FALSE(f->Frame2->toolTip().isEmpty());
-    EXPECT_TRUE(f->l->isEnabled());
+    PositionCorrectionDialog* f = openDialog();
+    EXPECT_NE(f->verticalValue->text(), QStringLiteral("Label1"));
+    EXPECT_FALSE(f->upButton->isEnabled());
+    EXPECT_FALSE(f->downButton->isEnabled());
+    EXPECT_FALSE(f->verticalFrame->toolTip().isEmpty());
+    EXPECT_TRUE(f->leftButton->isEnabled());
     click(f, "ud");
-    f->Command1->click();
+    f->saveButton->click();
     EXPECT_EQ(envBytes(), env); // nothing added
     EXPECT_TRUE(form->isVisible());
 }
@@ -289,25 +289,25 @@ TEST_F(CalibrationTest, MissingEntryCannotBeChangedOrAdded)
 TEST_F(CalibrationTest, EntryAppearingAfterOpeningKeepsItsText)
 {
     start("#92,0.5\r\n");
-    Form2* f = openDialog();
+    PositionCorrectionDialog* f = openDialog();
     click(f, "r");
     folder.write(kEnv, "#91,2.5\r\n#92,0.5\r\n");
-    f->Command1->click();
+    f->saveButton->click();
     EXPECT_EQ(envBytes(), QByteArray("#91,2.5\r\n#92,0.6\r\n"));
 }
 
 TEST_F(CalibrationTest, StepOnTextThatIsNoNumberStartsFromZero)
 {
     start("#91,abc\r\n#92,\r\n");
-    Form2* f = openDialog();
-    f->d->click();
+    PositionCorrectionDialog* f = openDialog();
+    f->downButton->click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("abc")));
-    EXPECT_EQ(f->ud->text(), QStringLiteral("0.1"));
-    f->l->click(); // an empty entry is 0, no message
-    EXPECT_EQ(f->rl->text(), QStringLiteral("-0.1"));
+    EXPECT_EQ(f->verticalValue->text(), QStringLiteral("0.1"));
+    f->leftButton->click(); // an empty entry is 0, no message
+    EXPECT_EQ(f->horizontalValue->text(), QStringLiteral("-0.1"));
     EXPECT_EQ(platform.messages.size(), 1u);
-    f->Command1->click();
+    f->saveButton->click();
     EXPECT_EQ(envBytes(), QByteArray("#91,0.1\r\n#92,-0.1\r\n"));
 }
 
@@ -315,20 +315,20 @@ TEST_F(CalibrationTest, FailedRewriteIsReportedAndTheFileKept)
 {
     const QByteArray env = "#91,0\r\n#92,0\r\n";
     start(env);
-    Form2* f = openDialog();
+    PositionCorrectionDialog* f = openDialog();
     click(f, "d");
     // A folder where the temporary copy must go: the save cannot be done.
     QDir().mkpath(folder.file(QStringLiteral("env/KANKYO.tmp")));
-    f->Command1->click();
+    f->saveButton->click();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(QDir::toNativeSeparators(envPath)));
     EXPECT_EQ(envBytes(), env);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(f->ud->text(), QStringLiteral("0.1"));
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_EQ(f->verticalValue->text(), QStringLiteral("0.1"));
+    EXPECT_TRUE(f->saveButton->isEnabled());
+    EXPECT_TRUE(f->cancelButton->isEnabled());
 }
 
 TEST(DrawPositionTestPage, MarkFollowsCorrectionsInstructionsStay)
@@ -371,7 +371,7 @@ TEST_F(CalibrationTest, TestPrintUsesTheCorrectionsOfTheFile)
     folder.write(kEnv, "#90,JA1XYZ\r\n#91,1.5\r\n#92,-0.5\r\n");
     platform.recorder.PaperSize = 8;
     platform.recorder.Orientation = 2;
-    ui(*form).psition_set->trigger();
+    ui(*form).positionTestAction->trigger();
 
     const auto texts = printer().texts();
     ASSERT_EQ(texts.size(), 3u);
@@ -393,7 +393,7 @@ TEST_F(CalibrationTest, TestPrintWithoutEnvironmentFileReturnsToMenu)
 {
     start("#91,0\r\n#92,0\r\n");
     QFile::remove(envPath);
-    ui(*form).psition_set->trigger();
+    ui(*form).positionTestAction->trigger();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("環境ﾌｧｲﾙが見当たりません"));
@@ -406,7 +406,7 @@ TEST_F(CalibrationTest, TestPrintRefusesCorrectionThatIsNoNumber)
 {
     start("#91,0\r\n#92,0\r\n");
     folder.write(kEnv, "#91,1..5\r\n#92,0\r\n");
-    ui(*form).psition_set->trigger();
+    ui(*form).positionTestAction->trigger();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("#91,1..5")));
@@ -420,7 +420,7 @@ TEST_F(CalibrationTest, TestPrintReportsPrinterFailureAndRecovers)
 {
     start("#91,0\r\n#92,0\r\n");
     platform.recorder.failEndOfDocument = 1;
-    ui(*form).psition_set->trigger();
+    ui(*form).positionTestAction->trigger();
 
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("テスト用の印刷エラー")));
@@ -428,7 +428,7 @@ TEST_F(CalibrationTest, TestPrintReportsPrinterFailureAndRecovers)
     EXPECT_FALSE(printer().failed());
     EXPECT_EQ(platform.recorder.PaperSize, 9);
 
-    ui(*form).psition_set->trigger(); // the next print goes through
+    ui(*form).positionTestAction->trigger(); // the next print goes through
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(printer().documentsEnded, 2);
     EXPECT_EQ(printer().texts().size(), 6u);
@@ -453,7 +453,7 @@ TEST_F(CalibrationTest, TestPrintFailureIsToldByItAndNotCarriedIntoTheNextRun)
         platform.recorder.failBeginOfDocument = c.failBegin;
         platform.recorder.failEndOfDocument = c.failEnd;
         platform.recorder.failDeliveryOfDocument = c.failDelivery;
-        ui(*form).psition_set->trigger();
+        ui(*form).positionTestAction->trigger();
 
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, PositionTestTexts::PrintFailed.arg(QStringLiteral("テスト用の印刷エラー")));
@@ -462,7 +462,7 @@ TEST_F(CalibrationTest, TestPrintFailureIsToldByItAndNotCarriedIntoTheNextRun)
         EXPECT_FALSE(printer().documentOpen());
 
         platform.messages.clear();
-        form->Command1_Click();
+        form->startPrint();
         EXPECT_TRUE(platform.messages.empty()) << platform.messageTexts().join(QLatin1Char('|')).toStdString();
         const auto texts = printer().texts();
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const RecordingPrinter::Mark& m) {
@@ -475,16 +475,16 @@ TEST_F(CalibrationTest, TestPrintFailureIsToldByItAndNotCarriedIntoTheNextRun)
 TEST_F(CalibrationTest, SavedCorrectionIsUsedByTheNextTestPrint)
 {
     start("#90,JA1XYZ\r\n#91,0\r\n#92,0\r\n");
-    Form2* f = openDialog();
+    PositionCorrectionDialog* f = openDialog();
     ASSERT_NE(f, nullptr);
     click(f, "ddrl" "r");
-    EXPECT_EQ(f->ud->text(), QStringLiteral("0.2"));
-    EXPECT_EQ(f->rl->text(), QStringLiteral("0.1"));
-    f->Command1->click();
+    EXPECT_EQ(f->verticalValue->text(), QStringLiteral("0.2"));
+    EXPECT_EQ(f->horizontalValue->text(), QStringLiteral("0.1"));
+    f->saveButton->click();
     ASSERT_TRUE(form->isVisible());
     EXPECT_EQ(envBytes(), QByteArray("#90,JA1XYZ\r\n#91,0.2\r\n#92,0.1\r\n"));
 
-    ui(*form).psition_set->trigger();
+    ui(*form).positionTestAction->trigger();
     const auto texts = printer().texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, QStringLiteral("+"));

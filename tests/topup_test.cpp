@@ -11,12 +11,12 @@
 #include "platform/Ansi.h"
 #include "records/UserSettings.h"
 #include "support/FakePlatform.h"
-#include "support/Form1Controls.h"
+#include "support/MainWindowControls.h"
 #include "support/TempFolder.h"
-#include "windows/ApplicationStrip.h"
-#include "windows/Form1.h"
-#include "windows/StandaloneSession.h"
-#include "windows/SummaryWindow.h"
+#include "ui/ApplicationStrip.h"
+#include "ui/MainWindow.h"
+#include "ui/StandaloneSession.h"
+#include "ui/SummaryWindow.h"
 #include "support/CommandLineCall.h"
 
 #include <QCheckBox>
@@ -102,18 +102,18 @@ protected:
 
     void openWindow()
     {
-        form = std::make_unique<Form1>(dir.file(QStringLiteral("program")), QStringList());
+        form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
         session = std::make_unique<StandaloneSession>(*form);
         form->setStandalone(UserSettings::dataFolder());
         form->model().setCallsignOption(QStringLiteral("JA1XYZ"));
-        ASSERT_TRUE(form->Form1_Form_Load());
+        ASSERT_TRUE(form->load());
         session->attach();
     }
 
     FakePlatform fake;
     TempFolder dir;
     QString out, err;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<StandaloneSession> session;
 };
 
@@ -249,7 +249,7 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     ApplicationStrip& strip = *session->applications;
     EXPECT_EQ(strip.frame->title(), QStringLiteral("申請"));
     EXPECT_EQ(strip.newOnlyBox->text(), QStringLiteral("前回までの申請分を除く"));
-    const QList<QAction*> options = ui(*form).option_x->actions();
+    const QList<QAction*> options = ui(*form).optionMenu->actions();
     ASSERT_GE(options.size(), 2);
     EXPECT_EQ(options[options.size() - 2], strip.markAppliedAction);
     EXPECT_EQ(options.last(), strip.takeBackAction);
@@ -266,13 +266,13 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
 
     // A saved PDF file asks; "no" records nothing.
     fake.answers << dir.file(QStringLiteral("first.pdf"));
-    form->pdf_save_Click();
+    form->savePdf();
     ASSERT_EQ(fake.yesNoAsked.size(), 1);
     EXPECT_TRUE(fake.yesNoAsked[0].contains(QStringLiteral("照合番号 2 件"))) << fake.yesNoAsked[0].toStdString();
     EXPECT_FALSE(QFile::exists(historyFile()));
     // 印刷開始 asks too; "yes" records it.
     fake.yesNo << true;
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.yesNoAsked.size(), 2);
     ASSERT_TRUE(QFile::exists(historyFile()));
     EXPECT_TRUE(fake.messages.back().text.contains(QStringLiteral("2 件を申請済み"))) << fake.messages.back().text.toStdString();
@@ -286,14 +286,14 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("印刷する交信 2 件 (JCC)、前回までの申請分を除く")))
         << form->statusBar()->currentMessage().toStdString();
     fake.recorder.reset();
-    form->Command1_Click(); // answered no
+    form->startPrint(); // answered no
     EXPECT_EQ(references(fake.recorder), (QStringList{QStringLiteral("0101"), QStringLiteral("0102")}));
     EXPECT_EQ(form->pageCount(), 1);
 
     // 申請済みにする from the menu: nothing new is left.
     strip.markAppliedAction->trigger();
     EXPECT_EQ(form->model().scan().bandCounts[0], 0);
-    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(ui(*form).endPageEdit->text(), QStringLiteral("0"));
 
     // Taken back after a "no", then a "yes": the two come back.
     strip.takeBackAction->trigger();

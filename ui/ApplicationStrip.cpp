@@ -1,11 +1,11 @@
-#include "windows/ApplicationStrip.h"
+#include "ui/ApplicationStrip.h"
 
 #include "award/ApplicationHistory.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "records/UserSettings.h"
-#include "windows/ApplicationStripTexts.h"
-#include "windows/Form1.h"
+#include "ui/ApplicationStripTexts.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +21,7 @@
 
 using namespace ApplicationStripTexts;
 
-ApplicationStrip::ApplicationStrip(Form1& form, QObject* parent)
+ApplicationStrip::ApplicationStrip(MainWindow& form, QObject* parent)
     : QObject(parent)
     , m_form(form)
     , m_model(form.model())
@@ -53,7 +53,7 @@ void ApplicationStrip::attach()
     m_form.addStandaloneStrip(frame);
 
     // After the Option menu's own entries, in one block.
-    if (QMenu* option = m_form.findChild<QMenu*>(QStringLiteral("option_x"))) {
+    if (QMenu* option = m_form.findChild<QMenu*>(QStringLiteral("optionMenu"))) {
         option->addSeparator();
         markAppliedAction = option->addAction(MarkApplied);
         takeBackAction = option->addAction(TakeBack);
@@ -72,8 +72,8 @@ void ApplicationStrip::attach()
     connect(excludeMarkEdit, &QLineEdit::editingFinished, this, [this] { setExcludeMark(excludeMarkEdit->text()); });
     connect(markAppliedAction, &QAction::triggered, this, [this] { markApplied(); });
     connect(takeBackAction, &QAction::triggered, this, [this] { takeBackLast(); });
-    connect(&m_form, &Form1::listPrinted, this, [this] { listPrinted(); });
-    connect(&m_form, &Form1::runBusy, this, [this](bool busy) {
+    connect(&m_form, &MainWindow::listPrinted, this, [this] { listPrinted(); });
+    connect(&m_form, &MainWindow::runBusy, this, [this](bool busy) {
         m_busy = busy;
         updateEnabled();
     });

@@ -8,7 +8,7 @@
 #include <QObject>
 
 class AppModel;
-class Form1;
+class MainWindow;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -17,7 +17,7 @@ class QLineEdit;
 class ApplicationStrip : public QObject {
     Q_OBJECT
 public:
-    ApplicationStrip(Form1& form, QObject* parent = nullptr);
+    ApplicationStrip(MainWindow& form, QObject* parent = nullptr);
 
     // Builds the row and the menu entries; the window must be loaded.
     void attach();
@@ -40,7 +40,7 @@ private:
     void listPrinted();
     void updateEnabled();
 
-    Form1& m_form;
+    MainWindow& m_form;
     AppModel& m_model;
     bool m_busy = false;
 };

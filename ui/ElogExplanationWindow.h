@@ -7,19 +7,19 @@
 class QLabel;
 class QPushButton;
 
-class Form3 : public QDialog {
+class ElogExplanationWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form3(const QString& programFolder, QWidget* parent = nullptr);
+    explicit ElogExplanationWindow(const QString& programFolder, QWidget* parent = nullptr);
 
     // Fills the labels and puts the log's path on the clipboard.
-    void Form_Load();
-    void Command1_Click();
+    void load();
+    void acknowledge();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* pathLabel = nullptr;
+    QLabel* explanationLabel = nullptr;
+    QPushButton* okButton = nullptr;
 
 private:
     QString m_programFolder;

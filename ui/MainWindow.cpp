@@ -1,8 +1,10 @@
-#include "windows/Form1.h"
+#include "ui/MainWindow.h"
 
 #include "records/EnvFile.h"
-#include "windows/Form1Texts.h"
-#include "platform/Module11.h"
+#include "ui/MainWindowTexts.h"
+#include "platform/MenuProgram.h"
+#include "platform/FileTest.h"
+#include "platform/PrinterReset.h"
 #include "desktop/DesignLayout.h"
 #include "platform/Platform.h"
 
@@ -25,7 +27,7 @@
 #include <QScreen>
 #include <QShortcut>
 
-namespace T = Form1Texts;
+namespace T = MainWindowTexts;
 
 namespace {
 
@@ -37,7 +39,7 @@ const char* const kHelpContext = "helpContext";
 
 } // namespace
 
-Form1::Form1(const QString& folder, const QStringList& args, QWidget* parent)
+MainWindow::MainWindow(const QString& folder, const QStringList& args, QWidget* parent)
     : QMainWindow(parent)
     , m_model(std::make_unique<AppModel>(AppModel::Start::Family, folder, args))
 {
@@ -45,9 +47,9 @@ Form1::Form1(const QString& folder, const QStringList& args, QWidget* parent)
     connect(m_model.get(), &AppModel::contactsChanged, this, [this] { showContacts(); });
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildControls()
+void MainWindow::buildControls()
 {
     setWindowTitle(T::Caption);
     setFont(designFont(kMincho, 12));
@@ -67,131 +69,131 @@ void Form1::buildControls()
     const QFont mincho105 = designFont(kMincho, 10.5);
     const QFont mincho1125 = designFont(kMincho, 11.25);
 
-    Picture1 = placeTwips(new QWidget(client), 360, 240, 7335, 4455, pgothic9);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    clientArea = placeTwips(new QWidget(client), 360, 240, 7335, 4455, pgothic9);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
 
-    Frame1 = placeTwips(new QGroupBox(T::Frame1, Picture1), 240, 240, 4455, 2295, mincho105);
-    Picture2 = placeTwips(new QWidget(Frame1), 120, 360, 2535, 1455, pgothic9);
-    Frame2 = placeTwips(new QGroupBox(T::Frame2, Picture2), 120, 0, 1935, 615, mincho105);
-    Text1 = placeTwips(new QLineEdit(QStringLiteral("Text1"), Frame2), 480, 240, 855, 285, mincho9);
-    Text1->setToolTip(T::TipText1);
-    Frame3 = placeTwips(new QGroupBox(T::Frame3, Picture2), 120, 720, 1935, 615, mincho105);
-    Text2 = placeTwips(new QLineEdit(QStringLiteral("Text2"), Frame3), 480, 240, 735, 285, mincho9);
-    Text2->setToolTip(T::TipText2);
+    pageRangeFrame = placeTwips(new QGroupBox(T::PageRange, clientArea), 240, 240, 4455, 2295, mincho105);
+    pageRangeArea = placeTwips(new QWidget(pageRangeFrame), 120, 360, 2535, 1455, pgothic9);
+    startPageFrame = placeTwips(new QGroupBox(T::StartPage, pageRangeArea), 120, 0, 1935, 615, mincho105);
+    startPageEdit = placeTwips(new QLineEdit(QStringLiteral("Text1"), startPageFrame), 480, 240, 855, 285, mincho9);
+    startPageEdit->setToolTip(T::TipStartPage);
+    endPageFrame = placeTwips(new QGroupBox(T::EndPage, pageRangeArea), 120, 720, 1935, 615, mincho105);
+    endPageEdit = placeTwips(new QLineEdit(QStringLiteral("Text2"), endPageFrame), 480, 240, 735, 285, mincho9);
+    endPageEdit->setToolTip(T::TipEndPage);
 
-    Frame5 = placeTwips(new QGroupBox(T::Frame5, Frame1), 2880, 360, 1335, 1095, mincho975);
-    Option1[Format80] = placeTwips(new QRadioButton(T::Option80, Frame5), 120, 240, 975, 255, mincho105);
-    Option1[Format80]->setToolTip(T::TipOption80);
-    Option1[Format40] = placeTwips(new QRadioButton(T::Option40, Frame5), 120, 600, 1095, 255, mincho1125);
-    Option1[Format40]->setToolTip(T::TipOption40);
-    Option1[FormatListB] = placeTwips(new QRadioButton(T::OptionListB, Frame1), 2880, 1560, 1455, 255, mincho105);
-    Option1[FormatElog] = placeTwips(new QRadioButton(T::OptionElog, Frame1), 2880, 1920, 1455, 255, mincho975);
-    Option1[FormatElog]->setToolTip(T::TipOptionElog);
+    listAFrame = placeTwips(new QGroupBox(T::ListA, pageRangeFrame), 2880, 360, 1335, 1095, mincho975);
+    formatButtons[Format80] = placeTwips(new QRadioButton(T::Option80, listAFrame), 120, 240, 975, 255, mincho105);
+    formatButtons[Format80]->setToolTip(T::TipOption80);
+    formatButtons[Format40] = placeTwips(new QRadioButton(T::Option40, listAFrame), 120, 600, 1095, 255, mincho1125);
+    formatButtons[Format40]->setToolTip(T::TipOption40);
+    formatButtons[FormatListB] = placeTwips(new QRadioButton(T::OptionListB, pageRangeFrame), 2880, 1560, 1455, 255, mincho105);
+    formatButtons[FormatElog] = placeTwips(new QRadioButton(T::OptionElog, pageRangeFrame), 2880, 1920, 1455, 255, mincho975);
+    formatButtons[FormatElog]->setToolTip(T::TipOptionElog);
     // The four buttons sit in two containers; one group keeps them exclusive.
-    option1Group = new QButtonGroup(this);
-    option1Group->setExclusive(true);
+    formatGroup = new QButtonGroup(this);
+    formatGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i)
-        option1Group->addButton(Option1[i], i);
-    Option1[Format40]->setChecked(true);
+        formatGroup->addButton(formatButtons[i], i);
+    formatButtons[Format40]->setChecked(true);
 
-    Command1 = placeTwips(new QPushButton(T::StartPrint, Picture1), 360, 2760, 1215, 375, pgothic9);
-    Command2 = placeTwips(new QPushButton(T::Stop, Picture1), 1680, 2760, 855, 375, pgothic9);
-    Command2->setToolTip(T::TipCommand2);
+    startButton = placeTwips(new QPushButton(T::StartPrint, clientArea), 360, 2760, 1215, 375, pgothic9);
+    stopButton = placeTwips(new QPushButton(T::Stop, clientArea), 1680, 2760, 855, 375, pgothic9);
+    stopButton->setToolTip(T::TipStop);
 
-    Frame3d3 = placeTwips(new QGroupBox(T::Frame3d3, Picture1), 2640, 2640, 1935, 735, mincho9);
-    Combo1 = placeTwips(new QComboBox(Frame3d3), 120, 240, 1695, 315, mincho975);
-    Combo1->setEditable(true);
-    Combo1->lineEdit()->setReadOnly(true); // a band is chosen, never typed
-    Combo1->lineEdit()->setFont(mincho975);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setEditText(QStringLiteral("ALL"));
+    bandFrame = placeTwips(new QGroupBox(T::BandChoice, clientArea), 2640, 2640, 1935, 735, mincho9);
+    bandBox = placeTwips(new QComboBox(bandFrame), 120, 240, 1695, 315, mincho975);
+    bandBox->setEditable(true);
+    bandBox->lineEdit()->setReadOnly(true); // a band is chosen, never typed
+    bandBox->lineEdit()->setFont(mincho975);
+    bandBox->setInsertPolicy(QComboBox::NoInsert);
+    bandBox->setEditText(QStringLiteral("ALL"));
 
-    Check1 = placeTwips(new QCheckBox(T::Check1, Picture1), 2040, 3480, 1935, 270, mincho975);
-    Check1->setChecked(true);
-    Check3d1 = placeTwips(new QCheckBox(T::Check3d1, Picture1), 2040, 3960, 2295, 375, mincho975);
-    Panel3d3 = placeTwips(new QLabel(T::Panel3d3, Picture1), 120, 3600, 1575, 255, mincho975);
+    rulesCheck = placeTwips(new QCheckBox(T::RulesCheck, clientArea), 2040, 3480, 1935, 270, mincho975);
+    rulesCheck->setChecked(true);
+    noCertificationCheck = placeTwips(new QCheckBox(T::NoCertificationCheck, clientArea), 2040, 3960, 2295, 375, mincho975);
+    pageCounter = placeTwips(new QLabel(T::PageCounter, clientArea), 120, 3600, 1575, 255, mincho975);
 
-    Frame4 = placeTwips(new QGroupBox(T::Frame4, Picture1), 4800, 120, 2175, 3495, mincho105);
-    Band = placeTwips(new QCheckBox(QStringLiteral("Band"), Frame4), 240, 240, 1575, 375, pgothic9);
-    Mode = placeTwips(new QCheckBox(QStringLiteral("Mode"), Frame4), 240, 600, 1095, 375, pgothic9);
-    Qra = placeTwips(new QCheckBox(QStringLiteral("His Name"), Frame4), 240, 960, 1455, 375, pgothic9);
-    Qth = placeTwips(new QCheckBox(QStringLiteral("Qth"), Frame4), 240, 1320, 1575, 375, pgothic9);
-    Rmk1 = placeTwips(new QCheckBox(QStringLiteral("Rmk1"), Frame4), 240, 1680, 1575, 375, pgothic9);
-    Rmk2 = placeTwips(new QCheckBox(QStringLiteral("Rmk2"), Frame4), 240, 2040, 1335, 270, pgothic9);
-    Jcc = placeTwips(new QCheckBox(QStringLiteral("Jcc/Jcg"), Frame4), 240, 2280, 1575, 375, pgothic9);
-    GL = placeTwips(new QCheckBox(QStringLiteral("G.L."), Frame4), 240, 2640, 1335, 270, pgothic9);
-    kousinbangou = placeTwips(new QCheckBox(QStringLiteral("交信番号"), Frame4), 240, 2880, 1575, 270, pgothic9);
+    remarksFrame = placeTwips(new QGroupBox(T::Remarks, clientArea), 4800, 120, 2175, 3495, mincho105);
+    Band = placeTwips(new QCheckBox(QStringLiteral("Band"), remarksFrame), 240, 240, 1575, 375, pgothic9);
+    Mode = placeTwips(new QCheckBox(QStringLiteral("Mode"), remarksFrame), 240, 600, 1095, 375, pgothic9);
+    Qra = placeTwips(new QCheckBox(QStringLiteral("His Name"), remarksFrame), 240, 960, 1455, 375, pgothic9);
+    Qth = placeTwips(new QCheckBox(QStringLiteral("Qth"), remarksFrame), 240, 1320, 1575, 375, pgothic9);
+    Rmk1 = placeTwips(new QCheckBox(QStringLiteral("Rmk1"), remarksFrame), 240, 1680, 1575, 375, pgothic9);
+    Rmk2 = placeTwips(new QCheckBox(QStringLiteral("Rmk2"), remarksFrame), 240, 2040, 1335, 270, pgothic9);
+    Jcc = placeTwips(new QCheckBox(QStringLiteral("Jcc/Jcg"), remarksFrame), 240, 2280, 1575, 375, pgothic9);
+    GL = placeTwips(new QCheckBox(QStringLiteral("G.L."), remarksFrame), 240, 2640, 1335, 270, pgothic9);
+    contactNumber = placeTwips(new QCheckBox(QStringLiteral("交信番号"), remarksFrame), 240, 2880, 1575, 270, pgothic9);
 
     // Controls answer to their design names (tests and accessibility find them by it).
     const std::pair<QObject*, const char*> names[] = {
-        {Frame1, "Frame1"}, {Picture2, "Picture2"}, {Frame2, "Frame2"}, {Text1, "Text1"},
-        {Frame3, "Frame3"}, {Text2, "Text2"}, {Frame5, "Frame5"}, {Option1[Format80], "Option1_0"},
-        {Option1[FormatListB], "Option1_1"}, {Option1[Format40], "Option1_2"}, {Option1[FormatElog], "Option1_3"},
-        {Command1, "Command1"}, {Command2, "Command2"}, {Frame3d3, "Frame3d3"}, {Combo1, "Combo1"},
-        {Check1, "Check1"}, {Check3d1, "Check3d1"}, {Panel3d3, "Panel3d3"}, {Frame4, "Frame4"},
+        {pageRangeFrame, "pageRangeFrame"}, {pageRangeArea, "pageRangeArea"}, {startPageFrame, "startPageFrame"}, {startPageEdit, "startPageEdit"},
+        {endPageFrame, "endPageFrame"}, {endPageEdit, "endPageEdit"}, {listAFrame, "listAFrame"}, {formatButtons[Format80], "format80"},
+        {formatButtons[FormatListB], "formatListB"}, {formatButtons[Format40], "format40"}, {formatButtons[FormatElog], "formatElog"},
+        {startButton, "startButton"}, {stopButton, "stopButton"}, {bandFrame, "bandFrame"}, {bandBox, "bandBox"},
+        {rulesCheck, "rulesCheck"}, {noCertificationCheck, "noCertificationCheck"}, {pageCounter, "pageCounter"}, {remarksFrame, "remarksFrame"},
         {Band, "Band"}, {Mode, "Mode"}, {Qra, "Qra"}, {Qth, "Qth"}, {Rmk1, "Rmk1"}, {Rmk2, "Rmk2"},
-        {Jcc, "Jcc"}, {GL, "GL"}, {kousinbangou, "kousinbangou"},
+        {Jcc, "Jcc"}, {GL, "GL"}, {contactNumber, "contactNumber"},
     };
     for (const auto& [object, name] : names)
         object->setObjectName(QLatin1String(name));
 
     // Keyboard order follows the design's containment, top to bottom.
-    QWidget* order[] = {Text1, Text2, Option1[Format80], Option1[Format40], Option1[FormatListB],
-                        Option1[FormatElog], Command1, Command2, Combo1, Check1, Check3d1,
-                        Band, Mode, Qra, Qth, Rmk1, Rmk2, Jcc, GL, kousinbangou};
+    QWidget* order[] = {startPageEdit, endPageEdit, formatButtons[Format80], formatButtons[Format40], formatButtons[FormatListB],
+                        formatButtons[FormatElog], startButton, stopButton, bandBox, rulesCheck, noCertificationCheck,
+                        Band, Mode, Qra, Qth, Rmk1, Rmk2, Jcc, GL, contactNumber};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
+    startPageEdit->installEventFilter(this);
+    endPageEdit->installEventFilter(this);
 
-    option_x = menuBar()->addMenu(T::MenuOption);
-    Printer_set = option_x->addAction(T::MenuPrinterSet);
-    psition_set = option_x->addAction(T::MenuPositionTest);
-    p_p = option_x->addAction(T::MenuPositionDialog);
-    test_keisen = option_x->addAction(T::MenuRuledTest);
-    kankakuset = option_x->addAction(T::MenuNarrow);
-    kankakuset->setCheckable(true);
-    kankakuset->setChecked(false);
-    print_preview = option_x->addAction(T::MenuPreview);
-    pdf_save = option_x->addAction(T::MenuSavePdf);
-    summary_show = option_x->addAction(T::MenuSummary);
-    option_x->installEventFilter(this);
+    optionMenu = menuBar()->addMenu(T::MenuOption);
+    printerSetupAction = optionMenu->addAction(T::MenuPrinterSet);
+    positionTestAction = optionMenu->addAction(T::MenuPositionTest);
+    positionDialogAction = optionMenu->addAction(T::MenuPositionDialog);
+    ruledTestAction = optionMenu->addAction(T::MenuRuledTest);
+    narrowRowsAction = optionMenu->addAction(T::MenuNarrow);
+    narrowRowsAction->setCheckable(true);
+    narrowRowsAction->setChecked(false);
+    previewAction = optionMenu->addAction(T::MenuPreview);
+    savePdfAction = optionMenu->addAction(T::MenuSavePdf);
+    summaryAction = optionMenu->addAction(T::MenuSummary);
+    optionMenu->installEventFilter(this);
     const std::pair<QObject*, const char*> menuNames[] = {
-        {option_x, "option_x"}, {Printer_set, "Printer_set"}, {psition_set, "psition_set"}, {p_p, "p_p"},
-        {test_keisen, "test_keisen"}, {kankakuset, "kankakuset"}, {print_preview, "print_preview"}, {pdf_save, "pdf_save"},
-        {summary_show, "summary_show"},
+        {optionMenu, "optionMenu"}, {printerSetupAction, "printerSetupAction"}, {positionTestAction, "positionTestAction"}, {positionDialogAction, "positionDialogAction"},
+        {ruledTestAction, "ruledTestAction"}, {narrowRowsAction, "narrowRowsAction"}, {previewAction, "previewAction"}, {savePdfAction, "savePdfAction"},
+        {summaryAction, "summaryAction"},
     };
     for (const auto& [object, name] : menuNames)
         object->setObjectName(QLatin1String(name));
 
     // Help context numbers of the controls that have a page of their own;
     // the rest get the window's page at start-up.
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
+    for (QWidget* w : {static_cast<QWidget*>(startPageEdit), static_cast<QWidget*>(endPageEdit)})
         w->setProperty(kHelpContext, 110);
     for (int i : {Format80, Format40, FormatListB})
-        Option1[i]->setProperty(kHelpContext, 120);
-    Option1[FormatElog]->setProperty(kHelpContext, 130);
-    Command1->setProperty(kHelpContext, 140);
-    Command2->setProperty(kHelpContext, 140);
-    Combo1->setProperty(kHelpContext, 150);
-    Check1->setProperty(kHelpContext, 160);
-    Check3d1->setProperty(kHelpContext, 160);
-    for (QCheckBox* b : {Band, Mode, Qra, Qth, Rmk1, Rmk2, Jcc, GL, kousinbangou})
+        formatButtons[i]->setProperty(kHelpContext, 120);
+    formatButtons[FormatElog]->setProperty(kHelpContext, 130);
+    startButton->setProperty(kHelpContext, 140);
+    stopButton->setProperty(kHelpContext, 140);
+    bandBox->setProperty(kHelpContext, 150);
+    rulesCheck->setProperty(kHelpContext, 160);
+    noCertificationCheck->setProperty(kHelpContext, 160);
+    for (QCheckBox* b : {Band, Mode, Qra, Qth, Rmk1, Rmk2, Jcc, GL, contactNumber})
         b->setProperty(kHelpContext, 170);
 
-    connect(option1Group, &QButtonGroup::idClicked, this, [this](int id) { Option1_Click(id); });
-    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(kankakuset, &QAction::triggered, this, [this] { kankakuset_Click(); });
-    connect(Printer_set, &QAction::triggered, this, [this] { Printer_set_Click(); });
-    connect(psition_set, &QAction::triggered, this, [this] { psition_set_Click(); });
-    connect(p_p, &QAction::triggered, this, [this] { p_p_Click(); });
-    connect(test_keisen, &QAction::triggered, this, [this] { test_keisen_Click(); });
-    connect(print_preview, &QAction::triggered, this, [this] { print_preview_Click(); });
-    connect(pdf_save, &QAction::triggered, this, [this] { pdf_save_Click(); });
-    connect(summary_show, &QAction::triggered, this, [this] { summary_show_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(formatGroup, &QButtonGroup::idClicked, this, [this](int id) { formatChosen(id); });
+    connect(bandBox, &QComboBox::activated, this, [this](int) { bandChosen(); });
+    connect(rulesCheck, &QCheckBox::clicked, this, [this] { rulesToggled(); });
+    connect(narrowRowsAction, &QAction::triggered, this, [this] { narrowRowsToggled(); });
+    connect(printerSetupAction, &QAction::triggered, this, [this] { choosePrinter(); });
+    connect(positionTestAction, &QAction::triggered, this, [this] { printPositionTest(); });
+    connect(positionDialogAction, &QAction::triggered, this, [this] { openPositionDialog(); });
+    connect(ruledTestAction, &QAction::triggered, this, [this] { printRuledLineTest(); });
+    connect(previewAction, &QAction::triggered, this, [this] { showPreview(); });
+    connect(savePdfAction, &QAction::triggered, this, [this] { savePdf(); });
+    connect(summaryAction, &QAction::triggered, this, [this] { showSummary(); });
+    connect(startButton, &QPushButton::clicked, this, [this] { startPrint(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { stop(); });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
@@ -208,7 +210,7 @@ void Form1::buildControls()
     });
 }
 
-void Form1::setHelpContexts()
+void MainWindow::setHelpContexts()
 {
     // Controls without a page of their own open the window's page.
     for (QWidget* w : findChildren<QWidget*>())
@@ -216,7 +218,7 @@ void Form1::setHelpContexts()
             w->setProperty(kHelpContext, kWindowHelpContext);
 }
 
-bool Form1::Form1_Form_Load()
+bool MainWindow::load()
 {
     setHelpContexts();
     setWindowTitle(T::Caption + T::VersionSuffix);
@@ -264,7 +266,7 @@ bool Form1::Form1_Form_Load()
     return true;
 }
 
-void Form1::reportDamage(const WorkFileScan& scan)
+void MainWindow::reportDamage(const WorkFileScan& scan)
 {
     const RecordDamage& d = scan.damage;
     if (!d.any() && scan.bandsNotListed == 0)
@@ -280,19 +282,19 @@ void Form1::reportDamage(const WorkFileScan& scan)
     platform().messageBox(text.trimmed());
 }
 
-void Form1::InitialFill(const WorkFileScan& scan)
+void MainWindow::InitialFill(const WorkFileScan& scan)
 {
     m_bandFilter = scan.commonBand;
 
-    Combo1->clear();
+    bandBox->clear();
     if (scan.lastBandSlot == 1) {
-        Combo1->setEditText(m_bandFilter);
-        Frame3d3->setEnabled(false);
+        bandBox->setEditText(m_bandFilter);
+        bandFrame->setEnabled(false);
     } else {
         for (int k = 0; k <= scan.lastBandSlot; ++k)
-            Combo1->addItem(k == 0 ? QStringLiteral("ALL") : scan.bandNames[size_t(k)]);
-        Combo1->setCurrentIndex(0);
-        Combo1->setEditText(QStringLiteral("ALL"));
+            bandBox->addItem(k == 0 ? QStringLiteral("ALL") : scan.bandNames[size_t(k)]);
+        bandBox->setCurrentIndex(0);
+        bandBox->setEditText(QStringLiteral("ALL"));
     }
 
     UpdatePageRange();
@@ -300,49 +302,49 @@ void Form1::InitialFill(const WorkFileScan& scan)
         Mode->setEnabled(false);
     if (!m_bandFilter.isEmpty())
         Band->setEnabled(false);
-    Text1->setText(QStringLiteral("1"));
+    startPageEdit->setText(QStringLiteral("1"));
 }
 
-int Form1::selectedFormat() const
+int MainWindow::selectedFormat() const
 {
     for (int i = 0; i < 4; ++i)
-        if (Option1[i]->isChecked())
+        if (formatButtons[i]->isChecked())
             return i;
     return -1;
 }
 
-void Form1::Option1_Click(int index)
+void MainWindow::formatChosen(int index)
 {
     static const int clearOrder[4][3] = {{1, 2, 3}, {0, 2, 3}, {1, 0, 3}, {1, 0, 2}};
-    if (Option1[index]->isChecked()) {
-        option1Group->setExclusive(false);
+    if (formatButtons[index]->isChecked()) {
+        formatGroup->setExclusive(false);
         for (int other : clearOrder[index])
-            Option1[other]->setChecked(false);
-        option1Group->setExclusive(true);
-        Command1->setText(index == FormatElog ? T::StartElog : T::StartPrint);
+            formatButtons[other]->setChecked(false);
+        formatGroup->setExclusive(true);
+        startButton->setText(index == FormatElog ? T::StartElog : T::StartPrint);
     }
-    updatePreviewActions(!Command1->isEnabled());
+    updatePreviewActions(!startButton->isEnabled());
     UpdatePageRange();
 }
 
-void Form1::Combo1_Click()
+void MainWindow::bandChosen()
 {
     UpdatePageRange();
 }
 
-void Form1::Check1_Click()
+void MainWindow::rulesToggled()
 {
-    Check3d1->setEnabled(Check1->isChecked());
+    noCertificationCheck->setEnabled(rulesCheck->isChecked());
 }
 
-void Form1::kankakuset_Click()
+void MainWindow::narrowRowsToggled()
 {
     // QAction flips the mark itself on a click; nothing else changes here.
 }
 
-void Form1::UpdatePageRange()
+void MainWindow::UpdatePageRange()
 {
-    const QString shown = Combo1->currentText();
+    const QString shown = bandBox->currentText();
     const bool all = shown == QLatin1String("ALL");
     m_bandFilter = all ? QString() : shown;
 
@@ -359,13 +361,13 @@ void Form1::UpdatePageRange()
 
     const int format = selectedFormat();
     if (format == Format80)
-        enableOn({Band, Qra, Mode, Qth, Rmk1, Rmk2, kousinbangou});
+        enableOn({Band, Qra, Mode, Qth, Rmk1, Rmk2, contactNumber});
     else if (format == Format40 || format == FormatElog)
-        disableOff({Band, Mode, Qra, kousinbangou});
+        disableOff({Band, Mode, Qra, contactNumber});
     else if (format == FormatListB)
-        disableOff({Band, Mode, Qra, Qth, Rmk1, Rmk2, kousinbangou});
+        disableOff({Band, Mode, Qra, Qth, Rmk1, Rmk2, contactNumber});
     if (format >= 0)
-        Text2->setText(QString::number(m_model->pageCount(shown, format)));
+        endPageEdit->setText(QString::number(m_model->pageCount(shown, format)));
 
     if (!all)
         disableOff({Band});
@@ -373,15 +375,15 @@ void Form1::UpdatePageRange()
         Mode->setEnabled(false);
     if (!m_bandFilter.isEmpty())
         Band->setEnabled(false);
-    m_pageCount = Text2->text().trimmed().toInt();
+    m_pageCount = endPageEdit->text().trimmed().toInt();
 }
 
-void Form1::Command2_Click()
+void MainWindow::stop()
 {
     close();
 }
 
-void Form1::returnToMenu()
+void MainWindow::returnToMenu()
 {
     m_programEnded = true;
     if (!m_model->family()) {
@@ -393,9 +395,9 @@ void Form1::returnToMenu()
     ReturnToMenu(m_model->programFolder(), m_model->arguments());
 }
 
-void Form1::Form1_Form_QueryUnload()
+void MainWindow::aboutToClose()
 {
-    if (Command1->isEnabled()) {
+    if (startButton->isEnabled()) {
         returnToMenu();
         return;
     }
@@ -406,23 +408,23 @@ void Form1::Form1_Form_QueryUnload()
     returnToMenu();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_programEnded)
-        Form1_Form_QueryUnload();
+        aboutToClose();
     event->accept();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // F1 while the Option menu is open explains the menu.
-    if (watched == option_x && event->type() == QEvent::KeyPress
+    if (watched == optionMenu && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         platform().showHelp(m_model->helpFilePath(), kMenuHelpContext);
         return true;
     }
     // Enter in a page box moves on, as Tab does.
-    if ((watched == Text1 || watched == Text2) && event->type() == QEvent::KeyPress) {
+    if ((watched == startPageEdit || watched == endPageEdit) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             focusNextChild();

@@ -25,40 +25,40 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QButtonGroup;
-class Form2;
-class Module2;
+class PositionCorrectionDialog;
+class ElogWriter;
 class QMimeData;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // programFolder: the folder the executable lies in. arguments: the
     // program's arguments, handed on unchanged to the menu program.
-    Form1(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
-    ~Form1() override;
+    MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up and initial fill. False when start-up ended the program
     // (the window must then not be shown).
-    bool Form1_Form_Load();
+    bool load();
 
     AppModel& model() { return *m_model; }
     const AppModel& model() const { return *m_model; }
 
     // ---- handlers ----
-    void Option1_Click(int index);
-    void Combo1_Click();
-    void Check1_Click();
-    void kankakuset_Click();
-    void Printer_set_Click();
-    void p_p_Click();
-    void psition_set_Click();
-    void test_keisen_Click();
-    void Command1_Click();
-    void print_preview_Click();
-    void pdf_save_Click();
-    void summary_show_Click();
-    void Command2_Click();
-    void Form1_Form_QueryUnload();
+    void formatChosen(int index);
+    void bandChosen();
+    void rulesToggled();
+    void narrowRowsToggled();
+    void choosePrinter();
+    void openPositionDialog();
+    void printPositionTest();
+    void printRuledLineTest();
+    void startPrint();
+    void showPreview();
+    void savePdf();
+    void showSummary();
+    void stop();
+    void aboutToClose();
     void UpdatePageRange();
 
     // Electronic log: one kept contact, in work-file order; false when
@@ -67,10 +67,10 @@ public:
     // End of an electronic-log run: closes the file and shows the explanation.
     void ElogFinish();
     // An electronic log is open for writing (between its first record and its end).
-    bool elogWriting() const { return bool(m_module2); }
+    bool elogWriting() const { return bool(m_elogWriter); }
 
     // ---- what the window holds ----
-    // The selected format code (Option1 index), or -1.
+    // The selected format code (formatButtons index), or -1.
     int selectedFormat() const;
     // The choices a print run reads, as the controls hold them now.
     RunChoices runChoices() const;
@@ -82,7 +82,7 @@ public:
     // Set once the program has ended (tests observe it).
     bool programEnded() const { return m_programEnded; }
     // The position dialog, while loaded.
-    Form2* form2() const;
+    PositionCorrectionDialog* positionDialog() const;
     // Ends the program through the menu program (ReturnToMenu with our values).
     void returnToMenu();
 
@@ -117,7 +117,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class RunHost; // the print run's view of the window (Form1Run.cpp)
+    class RunHost; // the print run's view of the window (MainWindowRun.cpp)
 
     void buildControls();
     void InitialFill(const WorkFileScan& scan);
@@ -127,7 +127,7 @@ private:
     // The band box, the end page and the page count for the model's contacts.
     void showContacts();
     void updatePreviewActions(bool busy = false);
-    void updateSummaryAction(bool busy); // Form1Summary.cpp
+    void updateSummaryAction(bool busy); // MainWindowSummary.cpp
     void setRunBusy(bool busy);
     void DrawSheetPage();
     // The corrections read again for a test print; a missing file has been
@@ -140,28 +140,28 @@ private:
     float m_rowPitch = 5.25f;
     bool m_stopRequested = false;
     bool m_programEnded = false;
-    QPointer<Form2> m_form2;
-    std::shared_ptr<Module2> m_module2; // the electronic log being written
+    QPointer<PositionCorrectionDialog> m_positionDialog;
+    std::shared_ptr<ElogWriter> m_elogWriter; // the electronic log being written
 
     // ---- controls (design names) ----
-    QWidget* Picture1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QWidget* Picture2 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    std::array<QRadioButton*, 4> Option1{};
-    QButtonGroup* option1Group = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QGroupBox* Frame3d3 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check3d1 = nullptr;
-    QLabel* Panel3d3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
+    QWidget* clientArea = nullptr;
+    QGroupBox* pageRangeFrame = nullptr;
+    QWidget* pageRangeArea = nullptr;
+    QGroupBox* startPageFrame = nullptr;
+    QLineEdit* startPageEdit = nullptr;
+    QGroupBox* endPageFrame = nullptr;
+    QLineEdit* endPageEdit = nullptr;
+    QGroupBox* listAFrame = nullptr;
+    std::array<QRadioButton*, 4> formatButtons{};
+    QButtonGroup* formatGroup = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* stopButton = nullptr;
+    QGroupBox* bandFrame = nullptr;
+    QComboBox* bandBox = nullptr;
+    QCheckBox* rulesCheck = nullptr;
+    QCheckBox* noCertificationCheck = nullptr;
+    QLabel* pageCounter = nullptr;
+    QGroupBox* remarksFrame = nullptr;
     QCheckBox* Band = nullptr;
     QCheckBox* Mode = nullptr;
     QCheckBox* Qra = nullptr;
@@ -170,14 +170,14 @@ private:
     QCheckBox* Rmk2 = nullptr;
     QCheckBox* Jcc = nullptr;
     QCheckBox* GL = nullptr;
-    QCheckBox* kousinbangou = nullptr;
-    QMenu* option_x = nullptr;
-    QAction* Printer_set = nullptr;
-    QAction* psition_set = nullptr;
-    QAction* p_p = nullptr;
-    QAction* test_keisen = nullptr;
-    QAction* kankakuset = nullptr;
-    QAction* print_preview = nullptr;  // 印刷プレビュー
-    QAction* pdf_save = nullptr;       // PDFファイルに保存...
-    QAction* summary_show = nullptr;   // 集計...
+    QCheckBox* contactNumber = nullptr;
+    QMenu* optionMenu = nullptr;
+    QAction* printerSetupAction = nullptr;
+    QAction* positionTestAction = nullptr;
+    QAction* positionDialogAction = nullptr;
+    QAction* ruledTestAction = nullptr;
+    QAction* narrowRowsAction = nullptr;
+    QAction* previewAction = nullptr;  // 印刷プレビュー
+    QAction* savePdfAction = nullptr;       // PDFファイルに保存...
+    QAction* summaryAction = nullptr;   // 集計...
 };

@@ -1,15 +1,15 @@
 #include "records/EnvFile.h"
-#include "windows/Form1.h"
-#include "windows/Form1Texts.h"
-#include "platform/Module11.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
+#include "platform/PrinterReset.h"
 #include "records/UserSettings.h"
-#include "windows/Form2.h"
-#include "windows/Form2Texts.h"
+#include "ui/PositionCorrectionDialog.h"
+#include "ui/PositionCorrectionTexts.h"
 #include "calibration/PositionTestPage.h"
 #include "platform/Platform.h"
 #include "platform/PrinterObject.h"
 
-void Form1::p_p_Click()
+void MainWindow::openPositionDialog()
 {
     // On its own the settings file is made when it is first needed.
     QString error;
@@ -18,23 +18,23 @@ void Form1::p_p_Click()
         platform().messageBox(error);
         return;
     }
-    if (!m_form2) {
-        m_form2 = new Form2(this, *m_model);
-        connect(m_form2, &Form2::backToMain, this, [this] {
+    if (!m_positionDialog) {
+        m_positionDialog = new PositionCorrectionDialog(this, *m_model);
+        connect(m_positionDialog, &PositionCorrectionDialog::backToMain, this, [this] {
             show();
             raise();
             activateWindow();
         });
-        connect(m_form2, &Form2::unloaded, this, [this] { m_form2 = nullptr; });
-        m_form2->Form_Load();
+        connect(m_positionDialog, &PositionCorrectionDialog::unloaded, this, [this] { m_positionDialog = nullptr; });
+        m_positionDialog->load();
     }
-    m_form2->show();
-    m_form2->raise();
-    m_form2->activateWindow();
+    m_positionDialog->show();
+    m_positionDialog->raise();
+    m_positionDialog->activateWindow();
     hide();
 }
 
-void Form1::psition_set_Click()
+void MainWindow::printPositionTest()
 {
     namespace T = PositionTestTexts;
     Platform& p = platform();
@@ -45,7 +45,7 @@ void Form1::psition_set_Click()
     // A mark placed with some other value than the file holds would mislead
     // the measurement the page is printed for.
     if (read.status == AppModel::Corrections::Status::BadEntry) {
-        p.messageBox(T::BadCorrection.arg(read.badEntry, m_model->settingsPath()), Form1Texts::TitleVizer);
+        p.messageBox(T::BadCorrection.arg(read.badEntry, m_model->settingsPath()), MainWindowTexts::TitleVizer);
         return;
     }
 
@@ -54,10 +54,10 @@ void Form1::psition_set_Click()
     DrawPositionTestPage(printer, m_model->verticalCorrection(), m_model->horizontalCorrection());
     const QString error = FinishTestPage(printer);
     if (!error.isEmpty())
-        p.messageBox(T::PrintFailed.arg(error), Form1Texts::TitleVizer);
+        p.messageBox(T::PrintFailed.arg(error), MainWindowTexts::TitleVizer);
 }
 
-Form2* Form1::form2() const
+PositionCorrectionDialog* MainWindow::positionDialog() const
 {
-    return m_form2;
+    return m_positionDialog;
 }

@@ -1,8 +1,8 @@
-#include "windows/Form1.h"
+#include "ui/MainWindow.h"
 
 #include "elog/ElogTexts.h"
-#include "windows/Form3.h"
-#include "elog/Module2.h"
+#include "ui/ElogExplanationWindow.h"
+#include "elog/ElogWriter.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>
@@ -20,18 +20,18 @@ bool checked(const QCheckBox* box)
 
 } // namespace
 
-bool Form1::ElogWriteRecord(const Record& record)
+bool MainWindow::ElogWriteRecord(const Record& record)
 {
     // A run stops at the first failure, so a record after one belongs to a
     // new run, which starts a new log.
-    if (m_module2 && m_module2->failed())
-        m_module2.reset();
-    if (!m_module2) {
+    if (m_elogWriter && m_elogWriter->failed())
+        m_elogWriter.reset();
+    if (!m_elogWriter) {
         // The user's data folder is made on first use; the family's folder is there.
         if (!m_model->family())
             QDir().mkpath(m_model->outputFolder());
         // The remarks items stay usable during a run: read them for every record.
-        m_module2 = std::make_shared<Module2>(m_model->outputFolder(), m_model->applicantCallsign(), [this] {
+        m_elogWriter = std::make_shared<ElogWriter>(m_model->outputFolder(), m_model->applicantCallsign(), [this] {
             ElogRemarks r;
             r.Band = checked(Band);
             r.Mode = checked(Mode);
@@ -41,33 +41,33 @@ bool Form1::ElogWriteRecord(const Record& record)
             r.Rmk2 = checked(Rmk2);
             r.Jcc = checked(Jcc);
             r.GL = checked(GL);
-            r.kousinbangou = checked(kousinbangou);
+            r.contactNumber = checked(contactNumber);
             return r;
         });
     }
-    if (m_module2->ElogWriteRecord(record))
+    if (m_elogWriter->ElogWriteRecord(record))
         return true;
-    platform().messageBox(m_module2->errorString());
+    platform().messageBox(m_elogWriter->errorString());
     return false;
 }
 
-void Form1::ElogFinish()
+void MainWindow::ElogFinish()
 {
-    const std::shared_ptr<Module2> log = std::move(m_module2);
+    const std::shared_ptr<ElogWriter> log = std::move(m_elogWriter);
     if (!log) {
         platform().messageBox(T::NothingWritten);
         return;
     }
     const bool toldAlready = log->failed();
     switch (log->ElogFinish()) {
-    case Module2::Finish::NothingWritten:
+    case ElogWriter::Finish::NothingWritten:
         platform().messageBox(T::NothingWritten);
         return;
-    case Module2::Finish::Failed:
+    case ElogWriter::Finish::Failed:
         if (!toldAlready)
             platform().messageBox(log->errorString());
         return;
-    case Module2::Finish::Complete:
+    case ElogWriter::Finish::Complete:
         break;
     }
     if (log->unmappableLines() > 0) {
@@ -75,7 +75,7 @@ void Form1::ElogFinish()
         platform().messageBox(T::Unmappable.arg(log->unmappableLines())
                                   .arg(first == 0 ? T::UnmappableHeader : T::UnmappableRecord.arg(first)));
     }
-    Form3 form3(m_model->outputFolder(), this);
-    form3.Form_Load();
+    ElogExplanationWindow form3(m_model->outputFolder(), this);
+    form3.load();
     platform().showModal(form3);
 }

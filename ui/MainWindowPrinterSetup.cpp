@@ -1,12 +1,12 @@
-#include "windows/Form1.h"
-#include "windows/Form1Texts.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 #include "platform/Platform.h"
 #include "desktop/QtPrinter.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 
-void Form1::Printer_set_Click()
+void MainWindow::choosePrinter()
 {
     // Only the Qt printer has a system printer to choose.
     auto* qtPrinter = dynamic_cast<QtPrinter*>(&platform().printer());
@@ -15,7 +15,7 @@ void Form1::Printer_set_Click()
     QPrinter dialogPrinter(QPrinter::PrinterResolution);
     qtPrinter->prepareDialogPrinter(dialogPrinter);
     QPrintDialog dialog(&dialogPrinter, this);
-    dialog.setWindowTitle(Form1Texts::MenuPrinterSet);
+    dialog.setWindowTitle(MainWindowTexts::MenuPrinterSet);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -4,18 +4,17 @@
 // run makes the preview's pages and the PDF file.
 
 #include "records/EnvFile.h"
-#include "windows/Form1.h"
-#include "windows/Form1Texts.h"
-#include "platform/Module11.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 #include "records/UserSettings.h"
-#include "elog/Module2.h"
+#include "elog/ElogWriter.h"
 #include "records/ContactSource.h"
 #include "platform/Ansi.h"
 #include "platform/PageMarks.h"
 #include "platform/PdfDocumentPrinter.h"
 #include "platform/Platform.h"
 #include "platform/RecordingPrinter.h"
-#include "windows/PreviewWindow.h"
+#include "ui/PreviewWindow.h"
 #include "print/PrintRun.h"
 #include "print/PrintTexts.h"
 #include "print/RowFormat.h"
@@ -33,7 +32,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-class Form1::RunHost : public PrintRunHost {
+class MainWindow::RunHost : public PrintRunHost {
 public:
     enum class Purpose {
         Print,     // 印刷開始: the family's run ends in the menu program
@@ -41,7 +40,7 @@ public:
         Preview,   // one page for the preview window, nothing else touched
     };
 
-    RunHost(Form1& form, Purpose purpose = Purpose::Print, int page = 0)
+    RunHost(MainWindow& form, Purpose purpose = Purpose::Print, int page = 0)
         : f(form)
         , m(form.model())
         , m_purpose(purpose)
@@ -50,7 +49,7 @@ public:
     }
 
     // The preview's electronic log goes here instead of Log/JARL.txt.
-    std::unique_ptr<Module2> previewLog;
+    std::unique_ptr<ElogWriter> previewLog;
 
     RunChoices runChoices() const override
     {
@@ -66,15 +65,15 @@ public:
 
     bool beginRun(float& vertical, float& horizontal) override
     {
-        f.m_rowPitch = RowPitch(f.kankakuset->isChecked());
+        f.m_rowPitch = RowPitch(f.narrowRowsAction->isChecked());
         // Nothing to list: say so before asking for anything.
         if (!m.family() && !m.logOpen()) {
-            platform().messageBox(Form1Texts::NoLogOpen);
+            platform().messageBox(MainWindowTexts::NoLogOpen);
             return false;
         }
         const AppModel::Corrections read = m.readCorrections();
         if (read.status == AppModel::Corrections::Status::NoFile) {
-            platform().messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleRavo);
+            platform().messageBox(MainWindowTexts::EnvFileMissing, MainWindowTexts::TitleRavo);
             if (m_purpose == Purpose::Print)
                 f.returnToMenu();
             return false;
@@ -82,7 +81,7 @@ public:
         // The sheet is meant to land on the pre-printed form; printing it somewhere
         // else would waste the pages, so the run waits for a good value.
         if (read.status == AppModel::Corrections::Status::BadEntry) {
-            platform().messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleRavo);
+            platform().messageBox(PrintTexts::BadCorrection.arg(read.badEntry), MainWindowTexts::TitleRavo);
             return false;
         }
         vertical = m.verticalCorrection();
@@ -98,10 +97,10 @@ public:
         if (source)
             return source;
         if (!m.family()) {
-            platform().messageBox(Form1Texts::NoLogOpen);
+            platform().messageBox(MainWindowTexts::NoLogOpen);
             return source;
         }
-        platform().messageBox(Form1Texts::ErrorNumber04 + QLatin1Char('\n') + QDir::toNativeSeparators(m.workFilePath()));
+        platform().messageBox(MainWindowTexts::ErrorNumber04 + QLatin1Char('\n') + QDir::toNativeSeparators(m.workFilePath()));
         if (m_purpose == Purpose::Print)
             f.returnToMenu();
         return source;
@@ -118,7 +117,7 @@ public:
     void showPage(int page) override
     {
         if (m_purpose != Purpose::Preview)
-            f.Panel3d3->setText(QString::number(page));
+            f.pageCounter->setText(QString::number(page));
     }
 
     void setBusy(bool busy) override
@@ -153,7 +152,7 @@ private:
     void askCallsign()
     {
         bool ok = false;
-        const QString call = platform().askText(Form1Texts::AskCallsignTitle, Form1Texts::AskCallsign, QString(), &ok).trimmed();
+        const QString call = platform().askText(MainWindowTexts::AskCallsignTitle, MainWindowTexts::AskCallsign, QString(), &ok).trimmed();
         m.setAnsweredCallsign(ok ? call : QString());
         if (!ok || call.isEmpty())
             return;
@@ -162,7 +161,7 @@ private:
             platform().messageBox(error);
     }
 
-    Form1& f;
+    MainWindow& f;
     AppModel& m;
     Purpose m_purpose;
     int m_page;
@@ -187,7 +186,7 @@ protected:
 
 } // namespace
 
-RunChoices Form1::runChoices() const
+RunChoices MainWindow::runChoices() const
 {
     RunChoices c;
     c.format = selectedFormat();
@@ -199,19 +198,19 @@ RunChoices Form1::runChoices() const
     c.remarks.Rmk2 = Rmk2->isChecked();
     c.remarks.Jcc = Jcc->isChecked();
     c.remarks.GL = GL->isChecked();
-    c.remarks.kousinbangou = kousinbangou->isChecked();
-    c.startPage = Text1->text();
-    c.endPage = Text2->text();
-    c.rules = Check1->isChecked();
-    c.certificationOff = Check3d1->isChecked();
-    c.narrowPitch = kankakuset->isChecked();
+    c.remarks.contactNumber = contactNumber->isChecked();
+    c.startPage = startPageEdit->text();
+    c.endPage = endPageEdit->text();
+    c.rules = rulesCheck->isChecked();
+    c.certificationOff = noCertificationCheck->isChecked();
+    c.narrowPitch = narrowRowsAction->isChecked();
     c.bandFilter = m_bandFilter;
     // Texts of other loggers may be longer than their column; the family's are not.
     c.fitToColumns = !m_model->family();
     return c;
 }
 
-void Form1::Command1_Click()
+void MainWindow::startPrint()
 {
     RunHost host(*this);
     PrintRun run(host, platform().printer());
@@ -219,13 +218,13 @@ void Form1::Command1_Click()
         emit listPrinted();
 }
 
-void Form1::setRunBusy(bool busy)
+void MainWindow::setRunBusy(bool busy)
 {
     updatePreviewActions(busy);
-    Command1->setEnabled(!busy);
+    startButton->setEnabled(!busy);
     // A test print in the middle of a run would end the page being printed.
-    psition_set->setEnabled(!busy);
-    test_keisen->setEnabled(!busy);
+    positionTestAction->setEnabled(!busy);
+    ruledTestAction->setEnabled(!busy);
     if (busy)
         setCursor(Qt::WaitCursor);
     else
@@ -233,14 +232,14 @@ void Form1::setRunBusy(bool busy)
     emit runBusy(busy);
 }
 
-void Form1::updatePreviewActions(bool busy)
+void MainWindow::updatePreviewActions(bool busy)
 {
-    print_preview->setEnabled(!busy);
-    pdf_save->setEnabled(!busy && selectedFormat() != FormatElog);
+    previewAction->setEnabled(!busy);
+    savePdfAction->setEnabled(!busy && selectedFormat() != FormatElog);
     updateSummaryAction(busy);
 }
 
-void Form1::print_preview_Click()
+void MainWindow::showPreview()
 {
     const RunChoices choices = runChoices();
     if (choices.format == FormatElog) {
@@ -248,7 +247,7 @@ void Form1::print_preview_Click()
         QTemporaryDir scratch;
         RunHost host(*this, RunHost::Purpose::Preview);
         const QString path = scratch.filePath(QStringLiteral("JARL.txt"));
-        host.previewLog = std::make_unique<Module2>(Module2::LogFile{path}, m_model->applicantCallsign(),
+        host.previewLog = std::make_unique<ElogWriter>(ElogWriter::LogFile{path}, m_model->applicantCallsign(),
                                                     [this] { return runChoices().remarks; });
         RecordingPrinter unused;
         PrintRun run(host, unused);
@@ -256,17 +255,17 @@ void Form1::print_preview_Click()
             return;
         QFile file(path);
         const QString text = file.open(QIODevice::ReadOnly) ? fromAnsi(file.readAll()) : QString();
-        PreviewWindow window(text, Command1->text(), this);
+        PreviewWindow window(text, startButton->text(), this);
         platform().showModal(window);
         if (window.printRequested())
-            Command1_Click();
+            startPrint();
         return;
     }
 
     const int first = std::max(1, int(std::ceil(PageBoxValue(choices.startPage))));
     const int last = std::min(m_pageCount, int(std::floor(PageBoxValue(choices.endPage))));
     if (last < first) {
-        platform().messageBox(Form1Texts::NoPagesToShow.arg(choices.startPage, choices.endPage).arg(m_pageCount));
+        platform().messageBox(MainWindowTexts::NoPagesToShow.arg(choices.startPage, choices.endPage).arg(m_pageCount));
         return;
     }
     bool refused = false;
@@ -286,10 +285,10 @@ void Form1::print_preview_Click()
     window.setPage(first, std::move(firstPage));
     platform().showModal(window);
     if (window.printRequested())
-        Command1_Click();
+        startPrint();
 }
 
-void Form1::pdf_save_Click()
+void MainWindow::savePdf()
 {
     const RunChoices choices = runChoices();
     if (choices.format == FormatElog)
@@ -298,7 +297,7 @@ void Form1::pdf_save_Click()
     m_model->readStartupSettings();
     const QString name = m_model->pdfFileName(choices.format);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = platform().askSaveFile(Form1Texts::SavePdfTitle, QDir(folder).filePath(name), Form1Texts::SavePdfFilter);
+    QString path = platform().askSaveFile(MainWindowTexts::SavePdfTitle, QDir(folder).filePath(name), MainWindowTexts::SavePdfFilter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -312,9 +311,9 @@ void Form1::pdf_save_Click()
         return;
     }
     if (!pdf.finish()) {
-        platform().messageBox(Form1Texts::PdfNotSaved.arg(QDir::toNativeSeparators(path), pdf.errorString()));
+        platform().messageBox(MainWindowTexts::PdfNotSaved.arg(QDir::toNativeSeparators(path), pdf.errorString()));
         return;
     }
-    platform().messageBox(Form1Texts::PdfSaved.arg(QDir::toNativeSeparators(path)).arg(pdf.pagesWritten()));
+    platform().messageBox(MainWindowTexts::PdfSaved.arg(QDir::toNativeSeparators(path)).arg(pdf.pagesWritten()));
     emit listPrinted();
 }

@@ -1,8 +1,8 @@
 // The ruled-line test print of the main window.
 
-#include "windows/Form1.h"
-#include "windows/Form1Texts.h"
-#include "platform/Module11.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
+#include "platform/PrinterReset.h"
 #include "platform/Platform.h"
 #include "platform/PrinterObject.h"
 #include "print/PrintTexts.h"
@@ -13,28 +13,28 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-void Form1::DrawSheetPage()
+void MainWindow::DrawSheetPage()
 {
     SheetOptions o;
     o.format = selectedFormat();
-    o.certificationOff = Check3d1->isChecked();
+    o.certificationOff = noCertificationCheck->isChecked();
     o.verticalCorrection = m_model->verticalCorrection();
     o.horizontalCorrection = m_model->horizontalCorrection();
     o.rowPitch = m_rowPitch;
     ::DrawSheetPage(platform().printer(), o);
 }
 
-AppModel::Corrections Form1::readTestPrintCorrections()
+AppModel::Corrections MainWindow::readTestPrintCorrections()
 {
     const AppModel::Corrections read = m_model->readCorrections();
     if (read.status == AppModel::Corrections::Status::NoFile) {
-        platform().messageBox(Form1Texts::EnvFileMissing, Form1Texts::TitleVizer);
+        platform().messageBox(MainWindowTexts::EnvFileMissing, MainWindowTexts::TitleVizer);
         returnToMenu();
     }
     return read;
 }
 
-void Form1::test_keisen_Click()
+void MainWindow::printRuledLineTest()
 {
     Platform& p = platform();
     const AppModel::Corrections read = readTestPrintCorrections();
@@ -42,18 +42,18 @@ void Form1::test_keisen_Click()
         return;
     // Printing at a guessed position would waste a sheet of the form.
     if (read.status == AppModel::Corrections::Status::BadEntry) {
-        p.messageBox(PrintTexts::BadCorrection.arg(read.badEntry), Form1Texts::TitleVizer);
+        p.messageBox(PrintTexts::BadCorrection.arg(read.badEntry), MainWindowTexts::TitleVizer);
         return;
     }
 
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
-    m_rowPitch = RowPitch(kankakuset->isChecked());
+    startButton->setEnabled(false);
+    stopButton->setEnabled(false);
+    m_rowPitch = RowPitch(narrowRowsAction->isChecked());
     ResetPrinter();
     DrawSheetPage();
     const QString error = FinishTestPage(p.printer());
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
+    startButton->setEnabled(true);
+    stopButton->setEnabled(true);
     if (!error.isEmpty())
-        p.messageBox(SheetTexts::PrintFailed + QLatin1Char('\n') + error, Form1Texts::TitleVizer);
+        p.messageBox(SheetTexts::PrintFailed + QLatin1Char('\n') + error, MainWindowTexts::TitleVizer);
 }

@@ -1,30 +1,30 @@
 // The Option menu's 集計...: where the award chosen stands on the open log.
 
-#include "windows/Form1.h"
-#include "windows/Form1Texts.h"
-#include "windows/SummaryWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/SummaryWindow.h"
 #include "platform/Platform.h"
 
 #include <QAction>
 
-void Form1::updateSummaryAction(bool busy)
+void MainWindow::updateSummaryAction(bool busy)
 {
     // The family's work file is a list already chosen for one application,
     // without QSL states, times or the award it was made for: a count of it
     // would mislead, so there is none.
     const bool workFile = m_model->summaryStatus() == AppModel::SummaryStatus::WorkFile;
-    summary_show->setEnabled(!busy && !workFile);
-    summary_show->setToolTip(workFile ? Form1Texts::TipSummaryWorkFile : QString());
-    summary_show->setStatusTip(summary_show->toolTip());
+    summaryAction->setEnabled(!busy && !workFile);
+    summaryAction->setToolTip(workFile ? MainWindowTexts::TipSummaryWorkFile : QString());
+    summaryAction->setStatusTip(summaryAction->toolTip());
 }
 
-void Form1::summary_show_Click()
+void MainWindow::showSummary()
 {
     switch (m_model->summaryStatus()) {
     case AppModel::SummaryStatus::WorkFile:
         return;
     case AppModel::SummaryStatus::NoLog:
-        platform().messageBox(Form1Texts::SummaryNoLog);
+        platform().messageBox(MainWindowTexts::SummaryNoLog);
         return;
     case AppModel::SummaryStatus::Ready:
         break;

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace Form1Texts {
+namespace MainWindowTexts {
 inline const QString Caption = QStringLiteral("ｱﾜｰﾄﾞログの印刷 (A4)");
 inline const QString VersionSuffix = QStringLiteral("  Ver4.6 a");
 
@@ -18,10 +18,10 @@ inline const QString StoppedOddly = QStringLiteral("何かおかしなことに�
 inline const QString TitleVizer = QStringLiteral("VIZER");
 inline const QString TitleRavo = PrintTexts::TitleRavo;
 
-inline const QString Frame1 = QStringLiteral("印刷ページ");
-inline const QString Frame2 = QStringLiteral("開始");
-inline const QString Frame3 = QStringLiteral("終了");
-inline const QString Frame5 = QStringLiteral("リストA");
+inline const QString PageRange = QStringLiteral("印刷ページ");
+inline const QString StartPage = QStringLiteral("開始");
+inline const QString EndPage = QStringLiteral("終了");
+inline const QString ListA = QStringLiteral("リストA");
 inline const QString Option80 = QStringLiteral("80局");
 inline const QString OptionListB = QStringLiteral("リストB");
 inline const QString Option40 = QStringLiteral("40局");
@@ -29,18 +29,18 @@ inline const QString OptionElog = QStringLiteral("電子ログ");
 inline const QString StartPrint = QStringLiteral("印刷開始");
 inline const QString StartElog = QStringLiteral("ログ出力");
 inline const QString Stop = QStringLiteral("中止");
-inline const QString Frame3d3 = QStringLiteral("バンド指定");
-inline const QString Check1 = QStringLiteral("罫線印刷");
-inline const QString Check3d1 = QStringLiteral("証明欄印刷なし");
-inline const QString Panel3d3 = QStringLiteral("印刷ページ");
-inline const QString Frame4 = QStringLiteral("備考欄");
+inline const QString BandChoice = QStringLiteral("バンド指定");
+inline const QString RulesCheck = QStringLiteral("罫線印刷");
+inline const QString NoCertificationCheck = QStringLiteral("証明欄印刷なし");
+inline const QString PageCounter = QStringLiteral("印刷ページ");
+inline const QString Remarks = QStringLiteral("備考欄");
 
-inline const QString TipText1 = QStringLiteral("印刷開始ページを設定");
-inline const QString TipText2 = QStringLiteral("印刷終了ページを設定");
+inline const QString TipStartPage = QStringLiteral("印刷開始ページを設定");
+inline const QString TipEndPage = QStringLiteral("印刷終了ページを設定");
 inline const QString TipOption80 = QStringLiteral("アワードログシート第８版形式で印刷");
 inline const QString TipOption40 = QStringLiteral("アワードログシート第９版形式で印刷");
 inline const QString TipOptionElog = QStringLiteral("VIZER インストールフォルダ内の Log フォルダに JARL.TXT ファイルを作ります");
-inline const QString TipCommand2 = QStringLiteral("印刷を中止します");
+inline const QString TipStop = QStringLiteral("印刷を中止します");
 
 inline const QString MenuOption = QStringLiteral("Option");
 inline const QString MenuPrinterSet = QStringLiteral("プリンタの設定");
@@ -71,4 +71,4 @@ inline const QString MenuSummary = QStringLiteral("集計...");
 inline const QString TipSummaryWorkFile = QStringLiteral("Work.Txt は申請用に選んだ交信の一覧なので集計しません。ロガーのログ (ADIF) を開いてください");
 inline const QString SummaryNoLog = QStringLiteral("集計するログが開かれていません。「ファイル」→「開く...」でログを開いてください");
 inline const QString NoPagesToShow = QStringLiteral("印刷するページがありません（開始 %1、終了 %2、全 %3 ページ）");
-} // namespace Form1Texts
+} // namespace MainWindowTexts

@@ -1,11 +1,11 @@
-#include "windows/Form2.h"
+#include "ui/PositionCorrectionDialog.h"
 
 #include "desktop/DesignLayout.h"
 
 #include "model/AppModel.h"
-#include "platform/Module11.h"
+#include "platform/FileTest.h"
 #include "calibration/CorrectionStep.h"
-#include "windows/Form2Texts.h"
+#include "ui/PositionCorrectionTexts.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-namespace T = Form2Texts;
+namespace T = PositionCorrectionTexts;
 
 namespace {
 
@@ -26,14 +26,14 @@ const QString kHorizontalKey = QStringLiteral("#92");
 
 } // namespace
 
-Form2::Form2(QWidget* owner, AppModel& model)
+PositionCorrectionDialog::PositionCorrectionDialog(QWidget* owner, AppModel& model)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_model(model)
 {
     buildControls();
 }
 
-void Form2::buildControls()
+void PositionCorrectionDialog::buildControls()
 {
     setWindowTitle(T::Caption);
     setFont(designFont(kMincho, 9.75));
@@ -43,36 +43,36 @@ void Form2::buildControls()
     // font of the window that owns it, and style sheets reset inherited ones.
     const QFont form = font();
     const QFont arrows = designFont(kMincho, 13.5);
-    Command1 = placeTwips(new QPushButton(T::Command1, this), 2400, 2640, 1095, 495);
-    u = placeTwips(new QPushButton(T::Up, this), 1200, 120, 735, 615);
-    l = placeTwips(new QPushButton(T::Left, this), 240, 960, 855, 615);
-    r = placeTwips(new QPushButton(T::Right, this), 2040, 960, 855, 615);
-    d = placeTwips(new QPushButton(T::Down, this), 1200, 1800, 855, 615);
-    for (QPushButton* b : {u, l, r, d})
+    saveButton = placeTwips(new QPushButton(T::Save, this), 2400, 2640, 1095, 495);
+    upButton = placeTwips(new QPushButton(T::Up, this), 1200, 120, 735, 615);
+    leftButton = placeTwips(new QPushButton(T::Left, this), 240, 960, 855, 615);
+    rightButton = placeTwips(new QPushButton(T::Right, this), 2040, 960, 855, 615);
+    downButton = placeTwips(new QPushButton(T::Down, this), 1200, 1800, 855, 615);
+    for (QPushButton* b : {upButton, leftButton, rightButton, downButton})
         b->setFont(arrows);
-    Command2 = placeTwips(new QPushButton(T::Command2, this), 3840, 2640, 855, 495);
-    Frame1 = placeTwips(new QGroupBox(T::Frame1, this), 3240, 1440, 1575, 855);
-    Frame2 = placeTwips(new QGroupBox(T::Frame2, this), 3240, 240, 1575, 975);
-    ud = placeTwips(new QLabel(T::LabelDesign, Frame2), 360, 480, 975, 255);
-    rl = placeTwips(new QLabel(T::LabelDesign, Frame1), 360, 360, 975, 255);
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Frame1, Frame2, ud, rl})
+    cancelButton = placeTwips(new QPushButton(T::Cancel, this), 3840, 2640, 855, 495);
+    horizontalFrame = placeTwips(new QGroupBox(T::HorizontalCaption, this), 3240, 1440, 1575, 855);
+    verticalFrame = placeTwips(new QGroupBox(T::VerticalCaption, this), 3240, 240, 1575, 975);
+    verticalValue = placeTwips(new QLabel(T::LabelDesign, verticalFrame), 360, 480, 975, 255);
+    horizontalValue = placeTwips(new QLabel(T::LabelDesign, horizontalFrame), 360, 360, 975, 255);
+    for (QWidget* w : std::initializer_list<QWidget*>{saveButton, cancelButton, horizontalFrame, verticalFrame, verticalValue, horizontalValue})
         w->setFont(form);
-    for (QLabel* label : {ud, rl})
+    for (QLabel* label : {verticalValue, horizontalValue})
         label->setTextFormat(Qt::PlainText); // the file's text, never markup
 
-    QWidget* order[] = {Command1, u, l, r, d, Command2};
+    QWidget* order[] = {saveButton, upButton, leftButton, rightButton, downButton, cancelButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(u, &QPushButton::clicked, this, [this] { u_Click(); });
-    connect(l, &QPushButton::clicked, this, [this] { l_Click(); });
-    connect(r, &QPushButton::clicked, this, [this] { r_Click(); });
-    connect(d, &QPushButton::clicked, this, [this] { d_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(upButton, &QPushButton::clicked, this, [this] { stepUp(); });
+    connect(leftButton, &QPushButton::clicked, this, [this] { stepLeft(); });
+    connect(rightButton, &QPushButton::clicked, this, [this] { stepRight(); });
+    connect(downButton, &QPushButton::clicked, this, [this] { stepDown(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void Form2::Form_Load()
+void PositionCorrectionDialog::load()
 {
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -82,19 +82,19 @@ void Form2::Form_Load()
     }
 }
 
-void Form2::showEvent(QShowEvent* event)
+void PositionCorrectionDialog::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Only when the program shows it: coming back from another application
     // must not throw away the steps made so far.
-    if (!event->spontaneous() && !Form_Activate()) {
+    if (!event->spontaneous() && !reloadValues()) {
         // Nothing can be changed without the file: back to the main window,
         // once the dialog has finished showing.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
 
-bool Form2::Form_Activate()
+bool PositionCorrectionDialog::reloadValues()
 {
     const QString path = m_model.settingsPath();
     CorrectionTexts texts;
@@ -103,14 +103,14 @@ bool Form2::Form_Activate()
         return false;
     }
     m_loaded = texts;
-    showEntry(ud, Frame2, u, d, texts.vertical, texts.verticalFound, kVerticalKey);
-    showEntry(rl, Frame1, l, r, texts.horizontal, texts.horizontalFound, kHorizontalKey);
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
+    showEntry(verticalValue, verticalFrame, upButton, downButton, texts.vertical, texts.verticalFound, kVerticalKey);
+    showEntry(horizontalValue, horizontalFrame, leftButton, rightButton, texts.horizontal, texts.horizontalFound, kHorizontalKey);
+    saveButton->setEnabled(true);
+    cancelButton->setEnabled(true);
     return true;
 }
 
-void Form2::showEntry(QLabel* label, QGroupBox* frame, QPushButton* less, QPushButton* more,
+void PositionCorrectionDialog::showEntry(QLabel* label, QGroupBox* frame, QPushButton* less, QPushButton* more,
                       const QString& text, bool found, const QString& key)
 {
     // Without its line the value could be stepped but never stored.
@@ -120,7 +120,7 @@ void Form2::showEntry(QLabel* label, QGroupBox* frame, QPushButton* less, QPushB
     more->setEnabled(found);
 }
 
-void Form2::step(QLabel* label, QGroupBox* frame, double delta)
+void PositionCorrectionDialog::step(QLabel* label, QGroupBox* frame, double delta)
 {
     const CorrectionStepResult next = StepCorrectionText(label->text(), delta);
     if (!next.wasNumber)
@@ -128,30 +128,30 @@ void Form2::step(QLabel* label, QGroupBox* frame, double delta)
     label->setText(next.text);
 }
 
-void Form2::u_Click()
+void PositionCorrectionDialog::stepUp()
 {
-    step(ud, Frame2, -kCorrectionStep);
+    step(verticalValue, verticalFrame, -kCorrectionStep);
 }
 
-void Form2::d_Click()
+void PositionCorrectionDialog::stepDown()
 {
-    step(ud, Frame2, kCorrectionStep);
+    step(verticalValue, verticalFrame, kCorrectionStep);
 }
 
-void Form2::l_Click()
+void PositionCorrectionDialog::stepLeft()
 {
-    step(rl, Frame1, -kCorrectionStep);
+    step(horizontalValue, horizontalFrame, -kCorrectionStep);
 }
 
-void Form2::r_Click()
+void PositionCorrectionDialog::stepRight()
 {
-    step(rl, Frame1, kCorrectionStep);
+    step(horizontalValue, horizontalFrame, kCorrectionStep);
 }
 
-void Form2::Command1_Click()
+void PositionCorrectionDialog::save()
 {
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
+    saveButton->setEnabled(false);
+    cancelButton->setEnabled(false);
     const QString path = m_model.settingsPath();
     Platform& p = platform();
 
@@ -159,8 +159,8 @@ void Form2::Command1_Click()
     // so the user can try again or leave.
     auto failed = [&](const QString& message) {
         p.messageBox(message);
-        Command1->setEnabled(true);
-        Command2->setEnabled(true);
+        saveButton->setEnabled(true);
+        cancelButton->setEnabled(true);
     };
     if (!FileExists(path)) {
         failed(T::ErrorNumber02 + QLatin1Char('\n') + path);
@@ -171,8 +171,8 @@ void Form2::Command1_Click()
     // it have appeared since, it is written back with its own text.
     CorrectionTexts now;
     ReadCorrectionTexts(path, now);
-    const QString vertical = m_loaded.verticalFound ? ud->text() : now.vertical;
-    const QString horizontal = m_loaded.horizontalFound ? rl->text() : now.horizontal;
+    const QString vertical = m_loaded.verticalFound ? verticalValue->text() : now.vertical;
+    const QString horizontal = m_loaded.horizontalFound ? horizontalValue->text() : now.horizontal;
 
     const EnvRewriteResult saved = RewriteCorrections(path, vertical, horizontal);
     if (!saved.ok) {
@@ -180,9 +180,9 @@ void Form2::Command1_Click()
         return;
     }
     if (m_loaded.verticalFound && saved.verticalLines == 0)
-        p.messageBox(T::NotStored.arg(kVerticalKey, Frame2->title(), path));
+        p.messageBox(T::NotStored.arg(kVerticalKey, verticalFrame->title(), path));
     if (m_loaded.horizontalFound && saved.horizontalLines == 0)
-        p.messageBox(T::NotStored.arg(kHorizontalKey, Frame1->title(), path));
+        p.messageBox(T::NotStored.arg(kHorizontalKey, horizontalFrame->title(), path));
 
     // The prints read the file again anyway; the values in memory follow it.
     EnvValues env;
@@ -195,20 +195,20 @@ void Form2::Command1_Click()
     emit backToMain();
 }
 
-void Form2::Command2_Click()
+void PositionCorrectionDialog::cancel()
 {
     close();
 }
 
-void Form2::Form_QueryUnload()
+void PositionCorrectionDialog::aboutToClose()
 {
     hide();
     emit backToMain();
 }
 
-void Form2::closeEvent(QCloseEvent* event)
+void PositionCorrectionDialog::closeEvent(QCloseEvent* event)
 {
-    Form_QueryUnload();
+    aboutToClose();
     event->accept();
     // Unloaded: unsaved values are gone, the next opening starts afresh.
     emit unloaded();

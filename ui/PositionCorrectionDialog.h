@@ -13,37 +13,37 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class Form2 : public QWidget {
+class PositionCorrectionDialog : public QWidget {
     Q_OBJECT
 public:
     // owner: the main window, hidden while the dialog is open. The settings
     // file and the corrections in memory are the model's.
-    Form2(QWidget* owner, AppModel& model);
+    PositionCorrectionDialog(QWidget* owner, AppModel& model);
 
     // ---- controls (design names) ----
-    QPushButton* Command1 = nullptr;  // 保存
-    QPushButton* u = nullptr;
-    QPushButton* l = nullptr;
-    QPushButton* r = nullptr;
-    QPushButton* d = nullptr;
-    QPushButton* Command2 = nullptr;  // 中止
-    QGroupBox* Frame1 = nullptr;      // horizontal
-    QGroupBox* Frame2 = nullptr;      // vertical
-    QLabel* ud = nullptr;             // vertical correction text, as stored
-    QLabel* rl = nullptr;             // horizontal correction text, as stored
+    QPushButton* saveButton = nullptr;  // 保存
+    QPushButton* upButton = nullptr;
+    QPushButton* leftButton = nullptr;
+    QPushButton* rightButton = nullptr;
+    QPushButton* downButton = nullptr;
+    QPushButton* cancelButton = nullptr;  // 中止
+    QGroupBox* horizontalFrame = nullptr;      // horizontal
+    QGroupBox* verticalFrame = nullptr;      // vertical
+    QLabel* verticalValue = nullptr;             // vertical correction text, as stored
+    QLabel* horizontalValue = nullptr;             // horizontal correction text, as stored
 
     // ---- handlers ----
-    void Form_Load();
+    void load();
     // Runs whenever the dialog is shown. False when the file could not be read;
     // the dialog then closes again.
-    bool Form_Activate();
-    void u_Click();
-    void d_Click();
-    void l_Click();
-    void r_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Form_QueryUnload();
+    bool reloadValues();
+    void stepUp();
+    void stepDown();
+    void stepLeft();
+    void stepRight();
+    void save();
+    void cancel();
+    void aboutToClose();
 
 signals:
     // The dialog has gone (saved, stopped or closed): the main window comes back.

@@ -6,16 +6,16 @@
 
 #include <QString>
 
-namespace Form2Texts {
+namespace PositionCorrectionTexts {
 inline const QString Caption = QStringLiteral("印刷位置の変更");
-inline const QString Command1 = QStringLiteral("保存");
+inline const QString Save = QStringLiteral("保存");
 inline const QString Up = QStringLiteral("上");
 inline const QString Left = QStringLiteral("左");
 inline const QString Right = QStringLiteral("右");
 inline const QString Down = QStringLiteral("下");
-inline const QString Command2 = QStringLiteral("中止");
-inline const QString Frame1 = QStringLiteral("左右補正値");
-inline const QString Frame2 = QStringLiteral("上下補正値");
+inline const QString Cancel = QStringLiteral("中止");
+inline const QString HorizontalCaption = QStringLiteral("左右補正値");
+inline const QString VerticalCaption = QStringLiteral("上下補正値");
 inline const QString LabelDesign = QStringLiteral("Label1");
 
 // Followed by a line feed and the environment file's path.
@@ -30,4 +30,4 @@ inline const QString NoEntryTip = QStringLiteral("環境ファイルに %1 の�
 inline const QString NotANumber = QStringLiteral("%1「%2」は数値ではありません。0 から変更します。");
 // %1 the key, %2 the frame's caption, %3 the path.
 inline const QString NotStored = QStringLiteral("環境ファイルに %1 の行がなくなったため、%2は保存されませんでした\n%3");
-} // namespace Form2Texts
+} // namespace PositionCorrectionTexts

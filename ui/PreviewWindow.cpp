@@ -1,6 +1,6 @@
-#include "windows/PreviewWindow.h"
+#include "ui/PreviewWindow.h"
 
-#include "windows/PreviewTexts.h"
+#include "ui/PreviewTexts.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

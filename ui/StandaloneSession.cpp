@@ -1,8 +1,8 @@
-#include "windows/StandaloneSession.h"
+#include "ui/StandaloneSession.h"
 
-#include "windows/ApplicationStrip.h"
-#include "windows/Form1.h"
-#include "windows/Form1Texts.h"
+#include "ui/ApplicationStrip.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 #include "model/AppModel.h"
 #include "records/UserSettings.h"
 #include "logread/LogReader.h"
@@ -33,7 +33,7 @@ const Award kAwards[] = {Award::All, Award::Jcc, Award::Jcg, Award::Waja};
 const DateChoice kDates[] = {DateChoice::JapanForJapanese, DateChoice::Utc, DateChoice::Japan};
 } // namespace
 
-StandaloneSession::StandaloneSession(Form1& form)
+StandaloneSession::StandaloneSession(MainWindow& form)
     : m_form(form)
     , m_model(form.model())
 {
@@ -67,11 +67,11 @@ void StandaloneSession::attach()
     row->addSpacing(16);
     row->addWidget(unconfirmedBox);
     row->addStretch();
-    auto* dateLabel = new QLabel(Form1Texts::DateChoiceLabel, awardFrame);
+    auto* dateLabel = new QLabel(MainWindowTexts::DateChoiceLabel, awardFrame);
     dateBox = new QComboBox(awardFrame);
     for (DateChoice d : kDates)
         dateBox->addItem(DateChoiceCaption(d));
-    dateBox->setToolTip(Form1Texts::TipDateChoice);
+    dateBox->setToolTip(MainWindowTexts::TipDateChoice);
     dateLabel->setBuddy(dateBox);
     row->addWidget(dateLabel);
     row->addWidget(dateBox);
@@ -80,8 +80,8 @@ void StandaloneSession::attach()
     connect(unconfirmedBox, &QCheckBox::clicked, this, [this] { awardChanged(); });
     connect(dateBox, &QComboBox::activated, this, [this](int) { datesChanged(); });
 
-    connect(&m_form, &Form1::logDropped, this, [this](const QString& path) { openLog(path); });
-    connect(&m_form, &Form1::runBusy, this, [this](bool busy) { setBusy(busy); });
+    connect(&m_form, &MainWindow::logDropped, this, [this](const QString& path) { openLog(path); });
+    connect(&m_form, &MainWindow::runBusy, this, [this](bool busy) { setBusy(busy); });
 
     applications = new ApplicationStrip(m_form, this);
     applications->attach();
@@ -156,7 +156,7 @@ bool StandaloneSession::openLog(const QString& path)
     unconfirmedBox->setEnabled(!workFile);
     dateBox->setEnabled(!workFile);
     awardBox->setToolTip(workFile ? kWorkFileAwards : QString());
-    dateBox->setToolTip(workFile ? kWorkFileAwards : Form1Texts::TipDateChoice);
+    dateBox->setToolTip(workFile ? kWorkFileAwards : MainWindowTexts::TipDateChoice);
     if (workFile)
         awardBox->setCurrentIndex(0);
     m_form.setLogName(QFileInfo(path).fileName());

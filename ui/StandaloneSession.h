@@ -15,7 +15,7 @@
 
 class AppModel;
 class ApplicationStrip;
-class Form1;
+class MainWindow;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -25,7 +25,7 @@ class QMenu;
 class StandaloneSession : public QObject {
     Q_OBJECT
 public:
-    explicit StandaloneSession(Form1& form);
+    explicit StandaloneSession(MainWindow& form);
     ~StandaloneSession() override;
 
     // Builds the window's additions; the window must be loaded.
@@ -58,7 +58,7 @@ private:
     void showCounts();
     void setBusy(bool busy);
 
-    Form1& m_form;
+    MainWindow& m_form;
     AppModel& m_model;
     QList<QAction*> m_recentActions;
     QString m_notesShown;

@@ -1,7 +1,7 @@
-#include "windows/SummaryWindow.h"
+#include "ui/SummaryWindow.h"
 
 #include "platform/Platform.h"
-#include "windows/SummaryTexts.h"
+#include "ui/SummaryTexts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
