@@ -3,6 +3,7 @@
 // 申請 row, the Option menu's entries, the question after a save) and the model.
 
 #include "award/ApplicationHistory.h"
+#include "award/ApplicationTexts.h"
 #include "award/ProgressSummary.h"
 #include "award/ReferenceList.h"
 #include "cli/CommandLine.h"
@@ -15,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "ui/ApplicationStrip.h"
 #include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/StandaloneSession.h"
 #include "ui/SummaryWindow.h"
 #include "support/CommandLineCall.h"
@@ -317,6 +319,45 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     EXPECT_FALSE(strip.takeBackAction->isEnabled());
     emit form->runBusy(false);
     EXPECT_TRUE(strip.takeBackAction->isEnabled());
+}
+
+// A HAMLOG CSV names no station: recording an application asks for the
+// applicant's callsign the way 印刷開始 does, once, and keeps the answer.
+TEST_F(TopUpTest, MarkingAppliedAsksForTheCallsignOnceWhenTheLogNamesNone)
+{
+    const QString log = dir.write(QStringLiteral("log.csv"), kFirstTwo);
+    form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
+    session = std::make_unique<StandaloneSession>(*form);
+    form->setStandalone(UserSettings::dataFolder());
+    ASSERT_TRUE(form->load());
+    session->attach();
+    ASSERT_TRUE(session->openLog(log));
+    session->chooseAward(Award::Jcc, false);
+    ApplicationStrip& strip = *session->applications;
+
+    // Cancelled: nothing is recorded, and the refusal says why.
+    strip.markAppliedAction->trigger();
+    ASSERT_EQ(fake.questions.size(), 1);
+    EXPECT_EQ(fake.questions[0], MainWindowTexts::AskCallsign);
+    EXPECT_FALSE(QFile::exists(historyFile()));
+    EXPECT_EQ(fake.messages.back().text, ApplicationTexts::NoCallsign);
+
+    // Asked again on a new try (the earlier one was cancelled), answered, kept.
+    fake.answers << QStringLiteral("JA1XYZ");
+    strip.markAppliedAction->trigger();
+    EXPECT_EQ(fake.questions.size(), 2);
+    ASSERT_TRUE(QFile::exists(historyFile()));
+    EXPECT_TRUE(fake.messages.back().text.contains(QStringLiteral("2 件を申請済み"))) << fake.messages.back().text.toStdString();
+    EXPECT_EQ(form->model().applicantCallsign(), QStringLiteral("JA1XYZ"));
+    QFile settings(form->model().settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("JA1XYZ"));
+
+    // Known now: taking it back asks no more.
+    fake.yesNo << true;
+    strip.takeBackAction->trigger();
+    EXPECT_EQ(fake.questions.size(), 2);
+    EXPECT_TRUE(fake.messages.back().text.contains(QStringLiteral("取り消しました"))) << fake.messages.back().text.toStdString();
 }
 
 // The mark keeps a contact out, from the command line and from the window,

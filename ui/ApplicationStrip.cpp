@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "records/UserSettings.h"
+#include "ui/ApplicantCallsign.h"
 #include "ui/ApplicationStripTexts.h"
 #include "ui/MainWindow.h"
 
@@ -120,6 +121,7 @@ bool ApplicationStrip::markApplied()
     const QString band = m_form.runChoices().bandFilter;
     const int references = m_model.list().listedCount(band);
     const QString award = AwardCaption(m_model.list().award());
+    AskApplicantCallsign(m_model, true);
     if (!m_model.markApplied(band, QDate::currentDate())) {
         platform().messageBox(m_model.historyError());
         return false;
@@ -132,6 +134,7 @@ bool ApplicationStrip::takeBackLast()
 {
     if (!platform().askYesNo(AskTakeBack))
         return false;
+    AskApplicantCallsign(m_model, true);
     Application taken;
     if (!m_model.takeBackLastApplication(&taken)) {
         platform().messageBox(m_model.historyError());

@@ -5,6 +5,7 @@
 
 #include "records/EnvFile.h"
 #include "ui/MainWindow.h"
+#include "ui/ApplicantCallsign.h"
 #include "ui/MainWindowTexts.h"
 #include "records/UserSettings.h"
 #include "elog/ElogWriter.h"
@@ -86,8 +87,7 @@ public:
         }
         vertical = m.verticalCorrection();
         horizontal = m.horizontalCorrection();
-        if (m.callsignToAsk())
-            askCallsign();
+        AskApplicantCallsign(m);
         return true;
     }
 
@@ -148,19 +148,6 @@ public:
     }
 
 private:
-    // Asked once: the answer is kept in the user's settings file.
-    void askCallsign()
-    {
-        bool ok = false;
-        const QString call = platform().askText(MainWindowTexts::AskCallsignTitle, MainWindowTexts::AskCallsign, QString(), &ok).trimmed();
-        m.setAnsweredCallsign(ok ? call : QString());
-        if (!ok || call.isEmpty())
-            return;
-        QString error;
-        if (!UserSettings::saveCallsign(m.settingsPath(), call, &error))
-            platform().messageBox(error);
-    }
-
     MainWindow& f;
     AppModel& m;
     Purpose m_purpose;
