@@ -262,7 +262,7 @@ bool MainWindow::load()
         reportDamage(scan);
     }
     m_model->setWorkFileScan(scan);
-    InitialFill(scan);
+    fillControls(scan);
     return true;
 }
 
@@ -282,7 +282,7 @@ void MainWindow::reportDamage(const WorkFileScan& scan)
     platform().messageBox(text.trimmed());
 }
 
-void MainWindow::InitialFill(const WorkFileScan& scan)
+void MainWindow::fillControls(const WorkFileScan& scan)
 {
     m_bandFilter = scan.commonBand;
 

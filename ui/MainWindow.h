@@ -120,7 +120,7 @@ private:
     class RunHost; // the print run's view of the window (MainWindowRun.cpp)
 
     void buildControls();
-    void InitialFill(const WorkFileScan& scan);
+    void fillControls(const WorkFileScan& scan);
     bool StandaloneLoad();
     void reportDamage(const WorkFileScan& scan);
     void setHelpContexts();
