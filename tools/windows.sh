@@ -31,9 +31,33 @@ packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# What the packages bring is looked up once they are installed: read when the
+# script starts, a fresh machine's versions were empty and the MinGW runtime's
+# wildcard stayed a literal name in wine's DLL path.
+qt_version= qt_upstream= qt_key= qt_prefix= gtest_key= gtest_prefix=
+mingw_runtime=()
+look_up_installed() {
+  qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+  [ -n "$qt_version" ] \
+    || { echo "qt6-base-dev is not installed: run bash tools/windows.sh as root first" >&2; exit 1; }
+  qt_upstream=${qt_version%%+*}
+  qt_key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat cmake/mingw-w64.cmake tools/windows/qt-*.patch; } \
+    | sha256sum | cut -c1-12)
+  qt_prefix=$cache/qt-$qt_upstream-mingw64-$qt_key
+  gtest_key=$( { dpkg-query -W -f='${Version}' libgtest-dev 2>/dev/null; cat cmake/mingw-w64.cmake; } \
+    | sha256sum | cut -c1-12)
+  gtest_prefix=$cache/googletest-mingw64-$gtest_key
+  mingw_runtime=()
+  local d
+  for d in /usr/lib/gcc/x86_64-w64-mingw32/*-posix; do
+    [ -d "$d" ] && mingw_runtime+=("$d")
+  done
+  [ ${#mingw_runtime[@]} -gt 0 ] \
+    || { echo "no MinGW runtime in /usr/lib/gcc/x86_64-w64-mingw32/*-posix (g++-mingw-w64-x86-64-posix)" >&2; exit 1; }
+  mingw_runtime+=(/usr/x86_64-w64-mingw32/lib)
+}
+
 # ---------------------------------------------------------------- Qt ----
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo none)
-qt_upstream=${qt_version%%+*}
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -46,9 +70,6 @@ qt_options=(
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 )
-qt_key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat cmake/mingw-w64.cmake tools/windows/qt-*.patch; } \
-  | sha256sum | cut -c1-12)
-qt_prefix=$cache/qt-$qt_upstream-mingw64-$qt_key
 
 fetch_qt_source() {
   local src=$cache/src
@@ -100,10 +121,6 @@ build_qt() {
 }
 
 # ------------------------------------------------------- GoogleTest ----
-gtest_key=$( { dpkg-query -W -f='${Version}' libgtest-dev 2>/dev/null; cat cmake/mingw-w64.cmake; } \
-  | sha256sum | cut -c1-12)
-gtest_prefix=$cache/googletest-mingw64-$gtest_key
-
 build_gtest() {
   if [ -f "$gtest_prefix/.complete" ]; then return; fi
   log "building GoogleTest from /usr/src/googletest for Windows"
@@ -119,7 +136,6 @@ build_gtest() {
 }
 
 # ------------------------------------------------------------ wine ----
-mingw_runtime=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
 export WINEPREFIX=${AWARD_WINEPREFIX:-$cache/wineprefix}
 # No debugger: a program that crashes ends at once.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
@@ -378,14 +394,14 @@ screens() {
 
 trap stop_all EXIT
 case $step in
-  qt) packages; build_qt ;;
-  build) build_program ;;
-  test) start_xvfb; start_wine; run_tests ;;
-  package) start_xvfb; start_wine; make_packages; bash tools/windows/package-test.sh "$bdir" ;;
-  screens) start_xvfb; start_wine; screens ;;
+  qt) packages; look_up_installed; build_qt ;;
+  build) look_up_installed; build_program ;;
+  test) look_up_installed; start_xvfb; start_wine; run_tests ;;
+  package) look_up_installed; start_xvfb; start_wine; make_packages; bash tools/windows/package-test.sh "$bdir" ;;
+  screens) look_up_installed; start_xvfb; start_wine; screens ;;
   all)
     started=$SECONDS
-    packages; build_qt; start_xvfb; build_program
+    packages; look_up_installed; build_qt; start_xvfb; build_program
     # The packages are made and tried even when a test failed; the run fails.
     tests_ok=1
     # A wine session of its own, as the test step has: after one that ran the
