@@ -19,3 +19,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+# The tests run under the users' locale as well as under C.UTF-8.
+bash "$(dirname "$0")/ja-locale.sh"

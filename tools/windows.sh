@@ -249,12 +249,16 @@ keep_desktop() {
 }
 
 run_tests() {
-  log "running the tests under wine"
+  # Under the users' locale: wine takes Windows' language from it, and the
+  # system's messages the tests compare come in Japanese.
+  bash tools/ja-locale.sh
+  log "running the tests under wine (ja_JP.UTF-8)"
   keep_desktop
   local started=$SECONDS
   # A test that timed out is run once more (a failed one is not): once in a
   # while a wine process here does not end after its test has passed.
-  ctest --test-dir "$bdir" --output-on-failure --no-tests=error -j"$jobs" --timeout 120 \
+  env -u LC_ALL -u LANGUAGE LANG=ja_JP.UTF-8 \
+    ctest --test-dir "$bdir" --output-on-failure --no-tests=error -j"$jobs" --timeout 120 \
     --repeat after-timeout:2 \
     2>&1 | tee "$bdir/ctest.log"
   local rc=${PIPESTATUS[0]}
