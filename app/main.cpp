@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
+#include "cli/QtMessages.h"
 #include "windows/Form1.h"
 #include "platform/RawCommandLine.h"
 #include "windows/ApplicationStrip.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[])
     const bool family = DetectStartMode(args, RawCommandLine()) == StartMode::Family;
     CommandLineParse parse;
     if (!family) {
+        KeepQtMessagesForDebugging();
         parse = ParseCommandLine(args);
 #if !defined(Q_OS_WIN)
         // Nothing is shown for these: no display is needed. (Windows' own
