@@ -86,6 +86,10 @@ int main(int argc, char* argv[])
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+        if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
+            QTextStream(stderr) << "award-log-print: " << missing << Qt::endl;
+            return ExitFailed;
+        }
     }
 
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
+#include "cli/QtMessages.h"
 #include "windows/Form1.h"
 #include "windows/StandaloneSession.h"
 #include "platform/Ansi.h"
@@ -248,11 +249,16 @@ TEST_F(CommandLineRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines)
     struct Case {
         const char* name;
         QStringList args;
+        int status;
         QString programSays;
+        bool qtStarts; // else the program ends before Qt has anything to say
     } cases[] = {
-        {"a PDF written, with a note on the log", noted, notedSays},
-        {"a log that cannot be read", unreadable, unreadableSays},
-        {"a mistake in the options", mistaken, mistakenSays},
+        {"a PDF written, with a note on the log", noted, ExitOk, notedSays, true},
+        {"a log that cannot be read", unreadable, ExitFailed, unreadableSays, true},
+        {"a mistake in the options", mistaken, ExitUsage, mistakenSays, true},
+        // Qt would end it saying only that its platform plugin failed.
+        {"the window, with no screen", {kSample}, ExitFailed,
+         QStringLiteral("award-log-print: %1\n").arg(NoDisplayText()), false},
     };
     for (const bool debug : {false, true}) {
         for (const Case& c : cases) {
@@ -262,6 +268,7 @@ TEST_F(CommandLineRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines)
             env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
             env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
             env.remove(QStringLiteral("QT_QPA_PLATFORM"));
             env.remove(QStringLiteral("AWARD_DEBUG"));
             if (debug)
@@ -271,7 +278,8 @@ TEST_F(CommandLineRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines)
             p.start(QStringLiteral(AWARD_BINARY), c.args);
             ASSERT_TRUE(p.waitForFinished(60000));
             const QString said = QString::fromUtf8(p.readAllStandardError());
-            if (debug) {
+            EXPECT_EQ(p.exitCode(), c.status) << said.toStdString();
+            if (debug && c.qtStarts) {
                 EXPECT_TRUE(said.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << said.toStdString();
                 EXPECT_TRUE(said.contains(c.programSays)) << said.toStdString();
             } else {
