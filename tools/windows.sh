@@ -17,6 +17,7 @@ mkdir -p "$cache"
 log() { printf '== %s\n' "$*"; }
 
 packages() {
+  bash tools/ja-locale.sh   # the tests run under it
   local need=(g++-mingw-w64-x86-64-posix wine64 nsis dpkg-dev cmake ninja-build
     xvfb zip unzip qt6-base-dev qt6-base-dev-tools libgtest-dev fonts-ipafont-gothic
     fonts-ipafont-mincho poppler-utils imagemagick x11-utils ccache)
