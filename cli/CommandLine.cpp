@@ -120,6 +120,7 @@ QString CommandLineUsage()
         "なければログの STATION_CALLSIGN (または OPERATOR) を使います。\n"
         "連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。\n"
         "リストにない番号などの注意は標準エラーに出します。\n"
+        "Qt の内部のメッセージは、環境変数 AWARD_DEBUG=1 のときだけ標準エラーに出します。\n"
         "終了コード: 0 成功, 1 失敗, 2 指定の誤り\n");
 }
 
