@@ -143,7 +143,7 @@ private:
     QPointer<PositionCorrectionDialog> m_positionDialog;
     std::shared_ptr<ElogWriter> m_elogWriter; // the electronic log being written
 
-    // ---- controls (design names) ----
+    // ---- controls (named by their role) ----
     QWidget* clientArea = nullptr;
     QGroupBox* pageRangeFrame = nullptr;
     QWidget* pageRangeArea = nullptr;
