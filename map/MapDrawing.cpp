@@ -160,28 +160,34 @@ void PaintMap(QPainter& painter, const MapScene& scene, const QRectF& target, QR
     painter.fillRect(target, Qt::white);
     painter.setTransform(toDevice, true);
 
-    painter.setPen(QPen(MapPalette::border(), scene.borderWidth));
+    // Drawn small (a window), lines and dots keep a size that can be seen.
+    const double pixel = 1.0 / std::max(toDevice.m11(), 1e-9);
+    const double borderWidth = std::max(scene.borderWidth, 0.7 * pixel);
+    const double dotRadius = std::max(scene.dotRadius, 2.5 * pixel);
+    const double dotEdge = std::max(scene.dotEdge, 0.7 * pixel);
+
+    painter.setPen(QPen(MapPalette::border(), borderWidth));
     for (const MapScene::Fill& f : scene.fills) {
         painter.setBrush(f.colour);
         painter.drawPath(japan.prefecture(f.jis).path);
     }
     if (highlight >= 1 && highlight <= 47) {
-        painter.setPen(QPen(Qt::black, scene.borderWidth * 4));
+        painter.setPen(QPen(Qt::black, std::max(scene.borderWidth * 3, 1.5 * pixel)));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(japan.prefecture(highlight).path);
     }
     for (const MapScene::Dot& d : scene.dots) {
-        painter.setPen(QPen(d.edge, scene.dotEdge));
+        painter.setPen(QPen(d.edge, dotEdge));
         painter.setBrush(d.colour);
-        painter.drawEllipse(d.at, scene.dotRadius, scene.dotRadius);
+        painter.drawEllipse(d.at, dotRadius, dotRadius);
     }
     for (const MapScene::Shape& s : scene.shapes) {
         if (s.kind == MapScene::Shape::Frame) {
-            painter.setPen(QPen(s.edge, scene.borderWidth));
+            painter.setPen(QPen(s.edge, borderWidth));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(s.rect);
         } else {
-            painter.setPen(QPen(s.edge, scene.dotEdge));
+            painter.setPen(QPen(s.edge, dotEdge));
             painter.setBrush(s.colour);
             if (s.kind == MapScene::Shape::Circle)
                 painter.drawEllipse(s.rect);
@@ -196,7 +202,7 @@ void PaintMap(QPainter& painter, const MapScene& scene, const QRectF& target, QR
     QFont font;
     font.setFamilies(MapPalette::fontFamilies());
     for (const MapScene::Text& t : scene.texts) {
-        font.setPixelSize(std::max(1, int(t.size * toDevice.m11() + 0.5)));
+        font.setPixelSize(std::max(8, int(t.size * toDevice.m11() + 0.5)));
         font.setBold(t.bold);
         painter.setFont(font);
         painter.drawText(toDevice.map(t.at), t.text);
