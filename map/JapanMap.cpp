@@ -33,10 +33,10 @@ struct InsetSpec {
 
 const std::array<InsetSpec, 4>& insetSpecs()
 {
-    // Placed in the open sea south of Kyushu and east of the Izu islands.
+    // Placed in the open sea east of the Amami islands and of the Izu islands.
     static const std::array<InsetSpec, 4> specs{{
-        {MapTexts::Sakishima, 122.85, 125.65, 23.95, 26.05, {2.3, 17.2}},
-        {MapTexts::Daito, 131.1, 131.45, 25.7, 26.05, {5.2, 17.2}},
+        {MapTexts::Sakishima, 122.85, 125.65, 23.95, 26.05, {3.3, 17.2}},
+        {MapTexts::Daito, 131.1, 131.45, 25.7, 26.05, {6.2, 17.2}},
         {MapTexts::Ogasawara, 140.8, 142.4, 24.1, 27.8, {12.3, 12.6}},
         {MapTexts::Minamitorishima, 153.85, 154.1, 24.2, 24.4, {14.2, 12.6}},
     }};

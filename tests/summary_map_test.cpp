@@ -216,6 +216,15 @@ TEST(SummaryMap, FarIslandsInTheirInsetsAndDotsOnTheirPrefectures)
     EXPECT_EQ(japan.prefectureAt(JapanMap::project(124.18, 24.39)), 47); // Ishigaki, in its inset
     EXPECT_EQ(japan.prefectureAt(JapanMap::project(137.0, 33.0)), 0);    // the Pacific
 
+    // No island of the main view lies under an inset's frame.
+    for (int jis = 1; jis <= 47; ++jis)
+        for (const QPolygonF& part : japan.prefecture(jis).path.toSubpathPolygons()) {
+            const QRectF r = part.boundingRect();
+            for (const MapInset& inset : japan.insets())
+                if (!inset.frame.contains(r))
+                    EXPECT_FALSE(inset.frame.intersects(r)) << jis << " " << inset.caption.toStdString();
+        }
+
     for (Award award : {Award::Jcc, Award::Jcg}) {
         const SummaryMap map = BuildSummaryMap(sampleSummary(award, false));
         const MapScene scene = LayOutMap(map);
