@@ -111,7 +111,8 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
     for (const Pick& p : worked)
         workedBy.insert(p.reference, p.index);
 
-    const auto addRow = [&](const QString& number, const QString& name, int prefecture, int deletedDate) {
+    const auto addRow = [&](const QString& number, const QString& name, int prefecture, int deletedDate,
+                            const ReferenceList::Entry* entry) {
         const auto c = countedBy.constFind(number);
         const auto w = c == countedBy.cend() ? workedBy.constFind(number) : workedBy.cend();
         const auto a = applied.constFind(number);
@@ -122,6 +123,11 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
         row.number = number;
         row.name = name;
         row.prefecture = list.prefectureName(prefecture);
+        row.prefectureCode = prefecture;
+        if (entry) {
+            row.lat = entry->lat;
+            row.lon = entry->lon;
+        }
         row.deletedDate = deletedDate;
         if (c != countedBy.cend()) {
             row.state = ReferenceState::Confirmed;
@@ -141,12 +147,12 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
     if (award == Award::Waja) {
         s.rows.reserve(47);
         for (int p = 1; p <= 47; ++p)
-            addRow(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')), list.prefectureName(p), p, 0);
+            addRow(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')), list.prefectureName(p), p, 0, nullptr);
     } else {
         s.rows.reserve(list.entries().size());
         for (const ReferenceList::Entry& e : list.entries())
             if (belongsTo(award, e.kind))
-                addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate);
+                addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate, &e);
     }
     setClasses(s);
     return s;

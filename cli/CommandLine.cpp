@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "map/MapFile.h"
 #include "print/RunChoices.h"
 
 #include <QCommandLineParser>
@@ -110,6 +111,7 @@ QString CommandLineUsage()
         "  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了\n"
         "                             (all のときは JCC)\n"
         "  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了\n"
+        "  --summary-map FILE         集計の地図を FILE (.svg か .png、PNG は幅 2000 ピクセル) に書いて終了\n"
         "  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)\n"
         "  --new-only                 前回までの申請分を除く (jcc, jcg, waja)\n"
         "  --mark-applied             --pdf で書いた一覧を申請済みとして記録する\n"
@@ -146,6 +148,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption dates(QStringLiteral("dates"), QString(), QStringLiteral("D"));
     const QCommandLineOption summary(QStringLiteral("summary"));
     const QCommandLineOption summaryCsv(QStringLiteral("summary-csv"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption summaryMap(QStringLiteral("summary-map"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringList{QStringLiteral("version"), QStringLiteral("v")});
     parser.addOptions({award, unconfirmed, band, format, narrow, noRules, noCertification, pages, remark, callsign,
@@ -153,7 +156,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption excludeMark(QStringLiteral("exclude-mark"), QString(), QStringLiteral("C"));
     const QCommandLineOption newOnly(QStringLiteral("new-only"));
     const QCommandLineOption markApplied(QStringLiteral("mark-applied"));
-    parser.addOptions({excludeMark, newOnly, markApplied});
+    parser.addOptions({excludeMark, newOnly, markApplied, summaryMap});
     parser.addPositionalArgument(QStringLiteral("log"), QString());
 
     auto fail = [&](const QString& text) {
@@ -245,8 +248,12 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     o.summaryCsvPath = parser.value(summaryCsv);
     if (parser.isSet(summaryCsv) && o.summaryCsvPath.isEmpty())
         return fail(QStringLiteral("--summary-csv にはファイル名を指定してください"));
+    o.summaryMapPath = parser.value(summaryMap);
+    if (parser.isSet(summaryMap) && !IsMapFileName(o.summaryMapPath))
+        return fail(QStringLiteral("--summary-map には .svg か .png で終わるファイル名を指定してください: %1")
+                        .arg(o.summaryMapPath));
     if (o.batch() && o.logPath.isEmpty())
-        return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv にはログファイルを指定してください"));
+        return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv、--summary-map にはログファイルを指定してください"));
 
     o.excludeMarkGiven = parser.isSet(excludeMark);
     if (o.excludeMarkGiven) {
