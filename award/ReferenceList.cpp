@@ -225,6 +225,19 @@ const ReferenceList& ReferenceList::Shared()
     return *sharedList;
 }
 
+QString ReferenceList::SharedMessage()
+{
+    {
+        QMutexLocker lock(&sharedMutex);
+        if (sharedList)
+            return sharedList->message();
+        // Only a user's list can fail to read: without one, nothing to read for it.
+        if (!sharedFolder || sharedFolder->isEmpty() || !QFileInfo::exists(QDir(*sharedFolder).filePath(kNoListName)))
+            return QString();
+    }
+    return Shared().message();
+}
+
 void ReferenceList::InstallShared(const QString& userFolder)
 {
     QMutexLocker lock(&sharedMutex);

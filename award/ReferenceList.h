@@ -50,6 +50,9 @@ public:
     // list unless InstallShared() named a user folder first.
     static const ReferenceList& Shared();
     static void InstallShared(const QString& userFolder);
+    // Shared().message(), without reading the list when there is no user's
+    // list that could have failed.
+    static QString SharedMessage();
 
     const Entry* find(ReferenceKey key) const;
     const Entry* find(QStringView number) const;

@@ -230,7 +230,7 @@ private:
             }
             lastWasEor = eor;
         }
-        if (i + 4 < m_n && i > m_start) // a part counted: the rest in proportion
+        if (i + 4 < m_n && i > m_start) // only the first megabyte counted: the rest in proportion
             records = records + records * (m_n - i) / (i - m_start) * 21 / 20 + 16;
         // No contact takes fewer bytes than <CALL:1>x<QSO_DATE:1>1<EOR>.
         m_r.contacts.reserve(size_t(std::min(records, m_n / 27 + 1)));
