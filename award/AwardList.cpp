@@ -126,13 +126,9 @@ void AwardList::update()
     m_scan.bandCounts[0] = int(everyBand.picks.size());
     QString band = QStringLiteral("NON"), mode = QStringLiteral("NON");
     for (const Pick& p : everyBand.picks) {
-        const Record& r = (*m_contacts)[size_t(p.index)].record;
-        for (auto [common, value] : {std::pair{&band, &r[WorkField::Band]}, std::pair{&mode, &r[WorkField::Mode]}}) {
-            if (*common == QLatin1String("NON"))
-                *common = *value;
-            if (*value != *common)
-                common->clear();
-        }
+        const ContactRecord& r = (*m_contacts)[size_t(p.index)].record;
+        NoteCommon(band, r[WorkField::Band]);
+        NoteCommon(mode, r[WorkField::Mode]);
     }
     m_scan.commonBand = band;
     m_scan.commonMode = mode;

@@ -82,8 +82,8 @@ bool madeBefore(const ContactList& contacts, int i, int j)
     // Dates compare as text, so contacts with odd dates still have a place.
     const Contact& a = contacts[size_t(i)];
     const Contact& b = contacts[size_t(j)];
-    const int date = compareGiven(QStringView(a.record[WorkField::Date]).trimmed(),
-                                  QStringView(b.record[WorkField::Date]).trimmed());
+    const int date = compareGiven(a.record.view(WorkField::Date).trimmed(),
+                                  b.record.view(WorkField::Date).trimmed());
     if (date != 0)
         return date < 0;
     const int time = compareTime(a.timeOn, b.timeOn);
@@ -104,7 +104,7 @@ std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool
     int restored = 0;
     for (size_t i = 0; i < contacts.size(); ++i) {
         const Contact& c = contacts[i];
-        if (!band.isEmpty() && c.record[WorkField::Band] != band)
+        if (!band.isEmpty() && c.record.view(WorkField::Band) != band)
             continue;
         const bool counts = c.confirmed || includeUnconfirmed;
         if (!counts && !alsoWorked)
@@ -203,7 +203,7 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         worked->clear();
     if (options.award == Award::All) {
         for (size_t i = 0; i < contacts.size(); ++i)
-            if (options.band.isEmpty() || contacts[i].record[WorkField::Band] == options.band)
+            if (options.band.isEmpty() || contacts[i].record.view(WorkField::Band) == options.band)
                 selection.picks.push_back({int(i), QString()});
         noteDatesKept(contacts, options.dates, selection);
         return selection;
@@ -260,8 +260,8 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
     std::vector<int> slotOf(contacts.size(), 0);
     BandSlots bandSlots(scan);
     for (size_t i = 0; i < contacts.size(); ++i) {
-        const QString& band = contacts[i].record[WorkField::Band];
-        if (i > 0 && slotOf[i - 1] && contacts[i - 1].record[WorkField::Band] == band)
+        const QString band = contacts[i].record[WorkField::Band];
+        if (i > 0 && slotOf[i - 1] && contacts[i - 1].record.view(WorkField::Band) == band)
             slotOf[i] = slotOf[i - 1]; // logs run on one band for long stretches
         else
             slotOf[i] = bandSlots.slotOf(band);
@@ -269,7 +269,7 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
     bandSlots.finish();
 
     const auto listed = [&](int index) {
-        const Record& r = contacts[size_t(index)].record;
+        const ContactRecord& r = contacts[size_t(index)].record;
         NoteCommon(scan.commonBand, r[WorkField::Band]);
         NoteCommon(scan.commonMode, r[WorkField::Mode]);
     };

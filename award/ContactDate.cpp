@@ -60,7 +60,7 @@ QString DateChoiceCaption(DateChoice choice)
 ContactTime ContactTimeIn(const Contact& contact, int offsetMinutes)
 {
     ContactTime out;
-    const QStringView date = QStringView(contact.record[WorkField::Date]).trimmed();
+    const QStringView date = contact.record.view(WorkField::Date).trimmed();
     const int d = date.size() == 8 ? digits(date) : -1;
     const int m = d / 100 % 100, day = d % 100;
     if (d < 0 || m < 1 || m > 12 || day < 1 || day > 31)

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -157,6 +158,7 @@ bool parsePrefList(const QJsonObject& root, std::array<QString, 48>& out, QStrin
 
 QMutex sharedMutex;
 std::unique_ptr<const ReferenceList> sharedList;
+std::optional<QString> sharedFolder; // named by InstallShared, read by the first Shared()
 
 } // namespace
 
@@ -220,17 +222,34 @@ ReferenceList ReferenceList::Load(const QString& userFolder)
 const ReferenceList& ReferenceList::Shared()
 {
     QMutexLocker lock(&sharedMutex);
-    if (!sharedList)
+    if (sharedList)
+        return *sharedList;
+    if (!sharedFolder)
         return BuiltIn();
+    // Read on first use: most runs (the family's start, a print of the work
+    // file) never look at the list.
+    sharedList = std::make_unique<const ReferenceList>(Load(*sharedFolder));
     return *sharedList;
+}
+
+QString ReferenceList::SharedMessage()
+{
+    {
+        QMutexLocker lock(&sharedMutex);
+        if (sharedList)
+            return sharedList->message();
+        // Only a user's list can fail to read: without one, nothing to read for it.
+        if (!sharedFolder || sharedFolder->isEmpty() || !QFileInfo::exists(QDir(*sharedFolder).filePath(kNoListName)))
+            return QString();
+    }
+    return Shared().message();
 }
 
 void ReferenceList::InstallShared(const QString& userFolder)
 {
-    auto list = std::make_unique<const ReferenceList>(Load(userFolder));
     QMutexLocker lock(&sharedMutex);
-    if (!sharedList) // once: selections made so far keep pointing at the first
-        sharedList = std::move(list);
+    if (!sharedList && !sharedFolder) // once: selections made so far keep pointing at the first
+        sharedFolder = userFolder;
 }
 
 const ReferenceList::Entry* ReferenceList::find(ReferenceKey key) const

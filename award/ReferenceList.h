@@ -48,10 +48,13 @@ public:
     static ReferenceList Load(const QString& userFolder);
     static const ReferenceList& BuiltIn();
 
-    // The list the program uses, loaded once: the built-in list unless
-    // InstallShared() named a user folder first.
+    // The list the program uses, read once on its first use: the built-in
+    // list unless InstallShared() named a user folder first.
     static const ReferenceList& Shared();
     static void InstallShared(const QString& userFolder);
+    // Shared().message(), without reading the list when there is no user's
+    // list that could have failed.
+    static QString SharedMessage();
 
     const Entry* find(ReferenceKey key) const;
     const Entry* find(QStringView number) const;

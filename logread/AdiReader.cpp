@@ -8,8 +8,11 @@
 #include "logread/AdifFields.h"
 #include "logread/LogReadTexts.h"
 #include "logread/LogReader.h"
+#include "logread/PassedPages.h"
 #include "logread/ShortHash.h"
 #include "platform/Ansi.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdint>
@@ -83,12 +86,12 @@ bool isUtf8(const char* p, qsizetype n)
     return true;
 }
 
-bool equalsUpper(QByteArrayView text, const char* upper)
+template <size_t N>
+bool equalsUpper(QByteArrayView text, const char (&upper)[N])
 {
-    const size_t n = std::strlen(upper);
-    if (size_t(text.size()) != n)
+    if (size_t(text.size()) != N - 1)
         return false;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i + 1 < N; ++i) {
         char c = text[qsizetype(i)];
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
@@ -127,9 +130,10 @@ constexpr size_t kSharedSlots = 1024; // a field's last values, one slot for eac
 
 class AdiParser {
 public:
-    AdiParser(const QByteArray& bytes, LogReadResult& result)
+    AdiParser(const QByteArray& bytes, LogReadResult& result, PassedPages& pages)
         : m_r(result)
         , m_builder(result)
+        , m_pages(pages)
     {
         m_s = bytes.constData();
         m_n = bytes.size();
@@ -145,7 +149,16 @@ public:
         prescan();
         qsizetype pos = m_start;
         while (pos < m_n) {
-            const auto* lt = static_cast<const char*>(std::memchr(m_s + pos, '<', size_t(m_n - pos)));
+            // The next tag mostly follows after a blank or a line break.
+            const char* lt = nullptr;
+            for (qsizetype k = pos; k < m_n && k < pos + 3; ++k) {
+                if (m_s[k] == '<') {
+                    lt = m_s + k;
+                    break;
+                }
+            }
+            if (!lt)
+                lt = static_cast<const char*>(std::memchr(m_s + pos, '<', size_t(m_n - pos)));
             const qsizetype open = lt ? lt - m_s : m_n;
             noteNul(pos, open); // text between fields is passed over, NULs there too
             if (!lt)
@@ -171,6 +184,8 @@ public:
                 continue;
             }
             pos = tag(open + 1, close, colon, typeColon);
+            if (m_fieldsInRecord == 0) // between records nothing before pos is looked at again
+                m_pages.passed(pos);
         }
         if (m_fieldsInRecord > 0) // a last record without <EOR> is still one
             endRecord();
@@ -183,15 +198,22 @@ private:
 
     // Whether the file has a header (an <EOH> before the first <EOR>; a
     // file that starts with '<' has none by the rule, but many start with
-    // header fields), and how many records to make room for.
+    // header fields), and how many records to make room for: counted in the
+    // first megabyte and taken for the rest, a little over, since a count
+    // over the whole file costs as much as a third of reading it.
     void prescan()
     {
+        constexpr qsizetype kSample = qsizetype(1) << 20;
         bool decided = false, lastWasEor = false;
         qsizetype records = 1;
-        for (qsizetype i = m_start; i + 4 < m_n; ++i) {
+        const qsizetype sampleEnd = std::min(m_n, m_start + kSample);
+        qsizetype i = m_start;
+        for (; i + 4 < m_n && (i < sampleEnd || !decided); ++i) {
             const auto* lt = static_cast<const char*>(std::memchr(m_s + i, '<', size_t(m_n - i)));
-            if (!lt)
+            if (!lt) {
+                i = m_n;
                 break;
+            }
             i = lt - m_s;
             if (i + 4 >= m_n || m_s[i + 4] != '>') {
                 lastWasEor = false;
@@ -208,6 +230,8 @@ private:
             }
             lastWasEor = eor;
         }
+        if (i + 4 < m_n && i > m_start) // only the first megabyte counted: the rest in proportion
+            records = records + records * (m_n - i) / (i - m_start) * 21 / 20 + 16;
         // No contact takes fewer bytes than <CALL:1>x<QSO_DATE:1>1<EOR>.
         m_r.contacts.reserve(size_t(std::min(records, m_n / 27 + 1)));
     }
@@ -372,7 +396,7 @@ private:
         if (cache.empty())
             cache.resize(kSharedSlots);
         Shared& slot = cache[ShortHash(bytes) & (kSharedSlots - 1)];
-        if (slot.size == bytes.size() && std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
+        if (slot.size == bytes.size() && SameShortBytes(slot.key, bytes.data(), bytes.size()))
             return slot.value;
         const qint64 before = m_r.problemCount;
         QString t = decodeBytes(bytes, field);
@@ -382,6 +406,33 @@ private:
             slot.value = t;
         }
         return t;
+    }
+
+    // The field's value into out. A value of its own (a call, a name) is
+    // decoded into out's own buffer, kept from record to record, so that a
+    // contact costs no string a field on its way into its record.
+    void valueInto(int field, QString& out)
+    {
+        const Span s = m_spans[size_t(field)];
+        const QByteArrayView bytes = s.begin < 0 ? QByteArrayView() : trimmedBlanks(m_s, s.begin, s.end);
+        if (kShared[field] || bytes.isEmpty() || (m_hasNul && bytes.contains('\0')) || !m_utf8) {
+            out = value(field);
+            return;
+        }
+        if (!out.isDetached())
+            out = QString(); // someone else's: leave it to them
+        out.resize(bytes.size()); // UTF-8 never takes fewer bytes than UTF-16 units
+        QChar* d = out.data();
+        qsizetype n = 0;
+        if (isAscii(bytes.data(), bytes.size())) {
+            for (char c : bytes)
+                d[n++] = QLatin1Char(c);
+        } else {
+            n = m_decoder.appendToBuffer(d, bytes) - d;
+        }
+        out.truncate(n);
+        if (!out.isEmpty() && (out.front().isSpace() || out.back().isSpace())) // a full-width blank, say
+            out = out.trimmed();
     }
 
     // FREQ only stands in for a missing BAND; the station's calls are
@@ -419,7 +470,7 @@ private:
             m_inHeader = false;
         for (int f = 0; f < FieldCount; ++f)
             if (needed(f))
-                m_values[size_t(f)] = value(f);
+                valueInto(f, m_values[size_t(f)]);
         m_builder.addRecord(m_values);
         clearRecord();
     }
@@ -453,6 +504,7 @@ private:
 
     LogReadResult& m_r;
     adif::ContactBuilder m_builder;
+    PassedPages& m_pages;
     const char* m_s = nullptr;
     qsizetype m_n = 0;
     qsizetype m_start = 0;
@@ -463,6 +515,7 @@ private:
     int m_fieldsInRecord = 0;
     std::array<Span, FieldCount> m_spans;
     adif::Values m_values;
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     struct Shared {
         static constexpr qsizetype kKey = 15;
         qint8 size = -1;
@@ -474,13 +527,19 @@ private:
 
 } // namespace
 
-LogReadResult ReadAdi(const QByteArray& bytes)
+LogReadResult ReadAdi(const QByteArray& bytes, PassedPages& pages)
 {
     LogReadResult r;
     r.opened = true;
     r.kind = LogKind::Adi;
-    AdiParser(bytes, r).run();
+    AdiParser(bytes, r, pages).run();
     return r;
+}
+
+LogReadResult ReadAdi(const QByteArray& bytes)
+{
+    PassedPages none;
+    return ReadAdi(bytes, none);
 }
 
 bool adif::IsUtf8(QByteArrayView bytes)

@@ -1,9 +1,11 @@
 #include "logread/AdifFields.h"
 
 #include "logread/LogReadTexts.h"
+#include "logread/ShortHash.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace adif {
 namespace {
@@ -15,6 +17,12 @@ constexpr const char* kNames[FieldCount] = {
     "STATION_CALLSIGN", "OPERATOR",
 };
 constexpr qsizetype kLongestName = 16; // STATION_CALLSIGN
+constexpr auto kLengths = [] {
+    std::array<qsizetype, FieldCount> n{};
+    for (int f = 0; f < FieldCount; ++f)
+        n[size_t(f)] = qsizetype(std::char_traits<char>::length(kNames[f]));
+    return n;
+}();
 
 struct BandRow {
     const char* name;  // ADIF band name
@@ -92,46 +100,62 @@ QString& preferred(QString& intl, QString& plain)
     return intl.isEmpty() ? plain : intl;
 }
 
-// Moved out rather than copied: a copy and the clearing of the original
-// would cost two reference-count changes a field.
+// Emptied for the next record; a buffer of the reader's own is kept for it.
 void clear(Values& values)
 {
-    for (QString& v : values)
-        v = QString();
+    for (QString& v : values) {
+        if (v.isDetached())
+            v.truncate(0);
+        else
+            v = QString();
+    }
+}
+
+// A value for a contact to keep: shared when it is (a reader's cache holds
+// it), else a copy of the reader's buffer in the size of its text.
+QString kept(const QString& value)
+{
+    if (value.isEmpty())
+        return QString();
+    return value.isDetached() ? QString(value.constData(), value.size()) : value;
 }
 
 } // namespace
 
 int FieldOf(QByteArrayView name)
 {
-    // The fields by the length of their name, so that a name is held against
-    // a few at most (every tag of a file asks).
-    static const auto byLength = [] {
-        std::array<std::array<qint8, 8>, kLongestName + 1> t;
+    // Every tag of a file asks: the name, in capitals, goes to one slot of a
+    // small table by its length and its first and last letters, and is held
+    // against the few fields there.
+    constexpr int kBuckets = 64, kPerBucket = 6;
+    const auto bucketOf = [](const char* upper, qsizetype n) {
+        return (unsigned(n) * 7u + unsigned(upper[0]) * 3u + unsigned(upper[n - 1])) % unsigned(kBuckets);
+    };
+    static const auto table = [&] {
+        std::array<std::array<qint8, kPerBucket>, kBuckets> t;
         for (auto& row : t)
             row.fill(-1);
         for (int f = 0; f < FieldCount; ++f) {
-            auto& row = t[std::strlen(kNames[f])];
-            *std::find(row.begin(), row.end(), -1) = qint8(f);
+            auto& row = t[bucketOf(kNames[f], qsizetype(std::strlen(kNames[f])))];
+            const auto free = std::find(row.begin(), row.end(), -1);
+            if (free == row.end()) // a field added to the table: give the buckets more room
+                qFatal("adif::FieldOf: bucket full at %s", kNames[f]);
+            *free = qint8(f);
         }
         return t;
     }();
     const qsizetype n = name.size();
     if (n > kLongestName || n == 0)
         return -1;
-    for (qint8 f : byLength[size_t(n)]) {
+    char upper[kLongestName];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = name[i];
+        upper[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    for (qint8 f : table[bucketOf(upper, n)]) {
         if (f < 0)
             return -1;
-        const char* known = kNames[f];
-        qsizetype i = 0;
-        for (; i < n; ++i) {
-            char c = name[i];
-            if (c >= 'a' && c <= 'z')
-                c = char(c - 'a' + 'A');
-            if (c != known[i])
-                break;
-        }
-        if (i == n)
+        if (kLengths[f] == n && SameShortBytes(kNames[f], upper, n))
             return f;
     }
     return -1;
@@ -185,11 +209,13 @@ bool BandFromFrequency(QStringView mhz, QString* band)
 QString ContactBuilder::band(const Values& v)
 {
     if (!v[Band].isEmpty()) {
-        if (v[Band] != m_lastBandName) {
-            m_lastBandName = v[Band];
-            m_lastBand = BandFromName(v[Band]);
-        }
-        return m_lastBand;
+        for (const auto& [name, text] : m_bands)
+            if (name.size() == v[Band].size() && name == v[Band])
+                return text;
+        auto& [name, text] = m_bands[m_nextBand++ % m_bands.size()];
+        name = v[Band];
+        text = BandFromName(v[Band]);
+        return text;
     }
     QString b;
     if (!v[Freq].isEmpty() && !BandFromFrequency(v[Freq], &b))
@@ -200,9 +226,9 @@ QString ContactBuilder::band(const Values& v)
 void ContactBuilder::noteStation(const Values& v)
 {
     if (m_result.stationCallsign.isEmpty())
-        m_result.stationCallsign = v[StationCallsign];
+        m_result.stationCallsign = kept(v[StationCallsign]);
     if (m_result.operatorCallsign.isEmpty())
-        m_result.operatorCallsign = v[Operator];
+        m_result.operatorCallsign = kept(v[Operator]);
 }
 
 void ContactBuilder::addHeader(Values& values)
@@ -232,26 +258,28 @@ void ContactBuilder::addRecord(Values& v)
         r.addProblem(number, LogReadTexts::OddDate(v[QsoDate]));
 
     Contact& c = r.contacts.emplace_back();
-    Record& rec = c.record;
+    std::array<QStringView, ContactRecord::kSlots> rec;
+    const QString bandText = band(v);
     rec[WorkField::Jcc] = v[Cnty];
-    rec[WorkField::GridLocator] = std::move(v[Gridsquare]);
-    rec[WorkField::Band] = band(v);
-    rec[WorkField::Mode] = std::move(v[Submode].isEmpty() ? v[Mode] : v[Submode]);
-    rec[WorkField::HisName] = std::move(preferred(v[NameIntl], v[Name]));
-    rec[WorkField::Date] = std::move(v[QsoDate]);
-    rec[WorkField::Qth] = std::move(preferred(v[QthIntl], v[Qth]));
-    rec[WorkField::Remark1] = std::move(preferred(v[CommentIntl], v[Comment]));
-    QString& notes = preferred(v[NotesIntl], v[Notes]);
+    rec[WorkField::GridLocator] = v[Gridsquare];
+    rec[WorkField::Band] = bandText;
+    rec[WorkField::Mode] = v[Submode].isEmpty() ? v[Mode] : v[Submode];
+    rec[WorkField::HisName] = preferred(v[NameIntl], v[Name]);
+    rec[WorkField::Date] = v[QsoDate];
+    rec[WorkField::Qth] = preferred(v[QthIntl], v[Qth]);
+    rec[WorkField::Remark1] = preferred(v[CommentIntl], v[Comment]);
+    const QStringView notes = preferred(v[NotesIntl], v[Notes]);
     qsizetype lineEnd = 0;
     while (lineEnd < notes.size() && notes[lineEnd] != u'\r' && notes[lineEnd] != u'\n')
         ++lineEnd;
-    rec[WorkField::Remark2] = lineEnd == notes.size() ? std::move(notes) : notes.left(lineEnd).trimmed();
-    rec[WorkField::QsoNumber] = std::move(preferred(v[SrxString], v[Srx]));
-    rec[WorkField::Callsign] = std::move(v[Call]);
+    rec[WorkField::Remark2] = lineEnd == notes.size() ? notes : notes.first(lineEnd).trimmed();
+    rec[WorkField::QsoNumber] = preferred(v[SrxString], v[Srx]);
+    rec[WorkField::Callsign] = v[Call];
+    c.record.assign(rec);
 
-    c.timeOn = std::move(v[TimeOn]);
-    c.county = std::move(v[Cnty]);
-    c.state = std::move(v[State]);
+    c.timeOn = kept(v[TimeOn]);
+    c.county = kept(v[Cnty]);
+    c.state = kept(v[State]);
     bool ok = false;
     const int dxcc = v[Dxcc].toInt(&ok);
     c.dxcc = ok ? dxcc : -1;

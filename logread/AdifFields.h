@@ -3,11 +3,13 @@
 // table, and how one record's values become a Contact.
 
 #include "logread/LogReader.h"
+#include "logread/PassedPages.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <utility>
 
 namespace adif {
 
@@ -53,7 +55,9 @@ private:
     QString band(const Values& values);
 
     LogReadResult& m_result;
-    QString m_lastBandName, m_lastBand; // logs write one band for many contacts in a row
+    // The bands last met by name: a log uses a handful of them.
+    std::array<std::pair<QString, QString>, 16> m_bands;
+    size_t m_nextBand = 0;
 };
 
 } // namespace adif

@@ -283,7 +283,7 @@ public:
         if (m_slots.empty())
             m_slots.resize(kSlots);
         Slot& slot = m_slots[ShortHash(bytes) & (kSlots - 1)];
-        if (slot.size == bytes.size() && std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
+        if (slot.size == bytes.size() && SameShortBytes(slot.key, bytes.data(), bytes.size()))
             return &slot;
         *free = &slot;
         return nullptr;
@@ -303,8 +303,9 @@ private:
 
 class CsvParser {
 public:
-    CsvParser(const QByteArray& bytes, LogReadResult& result)
+    CsvParser(const QByteArray& bytes, LogReadResult& result, PassedPages& pages)
         : m_r(result)
+        , m_pages(pages)
     {
         m_s = bytes.constData();
         m_n = bytes.size();
@@ -335,6 +336,7 @@ public:
                 --end;
             readLine(line, pos, end);
             pos = next;
+            m_pages.passed(pos);
         }
     }
 
@@ -499,8 +501,10 @@ private:
         }
 
         Contact& c = m_r.contacts.emplace_back();
-        Record& rec = c.record;
-        rec[WorkField::Callsign] = std::move(call);
+        // The texts are copied into the contact's record at the end; shared
+        // values stay in the caches meanwhile, the others in these strings.
+        std::array<QStringView, ContactRecord::kSlots> rec;
+        rec[WorkField::Callsign] = call;
         QString& dateString = m_dates[date];
         if (dateString.isNull())
             dateString = dateText(date);
@@ -510,7 +514,7 @@ private:
             time = timeText(hhmm);
         c.timeOn = time;
         c.utcOffsetMinutes = offset;
-        rec[WorkField::Band] = shared(Freq, m_bands, [&](const QString& t, QString*) {
+        const QString bandText = shared(Freq, m_bands, [&](const QString& t, QString*) {
             QString band;
             if (t.isEmpty() || BandFromCsv(t, &band))
                 return band;
@@ -518,7 +522,9 @@ private:
             m_keep = false; // told again on the next line that has it
             return t;
         });
-        rec[WorkField::Mode] = sharedText(Mode, m_modes);
+        rec[WorkField::Band] = bandText;
+        const QString mode = sharedText(Mode, m_modes);
+        rec[WorkField::Mode] = mode;
         c.county = shared(
             Code, m_codes,
             [](const QString& t, QString* state) {
@@ -528,7 +534,8 @@ private:
             },
             &c.state);
         rec[WorkField::Jcc] = c.county;
-        rec[WorkField::GridLocator] = sharedText(Grid, m_grids);
+        const QString grid = sharedText(Grid, m_grids);
+        rec[WorkField::GridLocator] = grid;
 
         // The QSL marks stand in fixed places: blanks count, so no trimming.
         const QByteArrayView qsl = bytesOf(Qsl, false);
@@ -544,10 +551,15 @@ private:
             c.confirmed = marks.size() >= 3 && !marks[2].isSpace();
         }
 
-        rec[WorkField::HisName] = sharedText(Name, m_names);
-        rec[WorkField::Qth] = sharedText(Qth, m_places);
-        rec[WorkField::Remark1] = text(Remarks1);
-        rec[WorkField::Remark2] = text(Remarks2);
+        const QString name = sharedText(Name, m_names);
+        const QString qth = sharedText(Qth, m_places);
+        const QString remark1 = text(Remarks1);
+        const QString remark2 = text(Remarks2);
+        rec[WorkField::HisName] = name;
+        rec[WorkField::Qth] = qth;
+        rec[WorkField::Remark1] = remark1;
+        rec[WorkField::Remark2] = remark2;
+        c.record.assign(rec);
         // A HAMLOG line carries no DXCC entity: it stays -1, and the callsign
         // (JA-JS, 7J-7N, 8J-8N, with the portable rules) decides whether the
         // station is Japanese, as it does for an ADIF record without DXCC.
@@ -556,6 +568,7 @@ private:
     }
 
     LogReadResult& m_r;
+    PassedPages& m_pages;
     const char* m_s = nullptr;
     qsizetype m_n = 0;
     qsizetype m_start = 0;
@@ -574,10 +587,16 @@ private:
 
 LogReadResult ReadHamlogCsv(const QByteArray& bytes)
 {
+    PassedPages none;
+    return ReadHamlogCsv(bytes, none);
+}
+
+LogReadResult ReadHamlogCsv(const QByteArray& bytes, PassedPages& pages)
+{
     LogReadResult r;
     r.kind = LogKind::HamlogCsv;
     r.opened = true;
-    hamlog::CsvParser parser(bytes, r);
+    hamlog::CsvParser parser(bytes, r, pages);
     parser.run();
     if (r.contacts.empty()) {
         r.opened = false;

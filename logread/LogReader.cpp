@@ -2,6 +2,7 @@
 
 #include "records/WorkFile.h"
 #include "logread/LogReadTexts.h"
+#include "logread/PassedPages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -113,20 +114,22 @@ LogReadResult ReadLogFile(const QString& path)
         failed.error = LogReadTexts::CannotOpen(path, LogReadTexts::TooLarge(file.size() >> 20));
         return failed;
     }
-    // In one piece: the readers scan the bytes where they lie.
-    const QByteArray bytes = file.readAll();
+    // In one piece: the readers scan the bytes where they lie, and give the
+    // pages they have passed back as they go.
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         failed.error = LogReadTexts::CannotOpen(path, LogReadTexts::ReadFailed(file.errorString()));
         return failed;
     }
     file.close();
+    PassedPages pages(bytes.data(), bytes.size());
     switch (GuessLogKind(path, bytes)) {
     case LogKind::Adi:
-        return ReadAdi(bytes);
+        return ReadAdi(bytes, pages);
     case LogKind::Adx:
         return ReadAdx(bytes);
     case LogKind::HamlogCsv: {
-        LogReadResult r = ReadHamlogCsv(bytes);
+        LogReadResult r = ReadHamlogCsv(bytes, pages);
         if (!r.opened)
             r.error = LogReadTexts::CannotOpen(path, r.error);
         return r;

@@ -153,6 +153,11 @@ const ReferenceList& AppModel::references() const
     return m_list.references() ? *m_list.references() : ReferenceList::Shared();
 }
 
+QString AppModel::referencesMessage() const
+{
+    return m_list.references() ? m_list.references()->message() : ReferenceList::SharedMessage();
+}
+
 void AppModel::setReferences(const ReferenceList* references)
 {
     m_list.setReferences(references);

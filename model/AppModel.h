@@ -118,12 +118,13 @@ public:
 
     // ---- the League's lists ----
     // The lists the award rules check against: the user's newer list, or the
-    // built-in one (ReferenceList::Shared(), installed at start-up).
+    // built-in one (ReferenceList::Shared(), named at start-up, read on first use).
     const ReferenceList& references() const;
     // Another list than the shared one (tests, a list chosen by hand).
     void setReferences(const ReferenceList* references);
-    // Why the user's list was not used; empty when it was, or there was none.
-    QString referencesMessage() const { return references().message(); }
+    // Why the user's list was not used; empty when it was, or there was none
+    // (then no list is read for the question).
+    QString referencesMessage() const;
     // The contacts of the open log the list refuses, or whose date could not
     // be moved, as one message (at most maxLines contacts); empty when none.
     QString listNotes(int maxLines = 30) const;
