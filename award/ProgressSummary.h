@@ -5,11 +5,13 @@
 
 #include "award/Award.h"
 #include "award/AwardSelection.h"
+#include "award/Endorsements.h"
 #include "award/ReferenceList.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct SummaryRow {
     QString number;
     QString name;       // kanji, as the list writes it
     QString prefecture; // kanji
+    int prefectureCode = 0; // 1..47; 0 for AJD's call areas (CallAreaOfPrefecture() maps them)
     ReferenceState state = ReferenceState::NotWorked;
     int deletedDate = 0; // YYYYMMDD; 0 while current
     // The contact that counts (Confirmed), else the first one worked (Worked).
@@ -38,16 +41,27 @@ struct SummaryRow {
 struct ProgressSummary {
     Award award = Award::Jcc;
     QString band; // empty: every band
+    Endorsements endorsements;
+    int season = 0; // the yearly AJA
     bool includeUnconfirmed = false;
     QString listDescription; // which list, and its date
     QString listDate;        // _meta.last_update
     std::vector<SummaryRow> rows; // in the list's order
     std::array<int, kReferenceStateCount> counts{};
     int count(ReferenceState s) const { return counts[size_t(s)]; }
-    int total() const { return int(rows.size()); }
+    // WACA, WAGA: the references existing on countedOn; else every row.
+    int total() const { return existing ? existing : int(rows.size()); }
     int classReached = 0; // JCC: 100, 150, ... 800; WAJA: 47; JCG: whole hundreds; 0 none
     int nextClass = 0;    // 0: the top class is reached
     std::vector<ListNote> notes; // contacts whose numbers the list refuses, and the like
+    QStringList messages;        // on the choice as a whole (one band only, ...)
+    // WACA, WAGA: the date the existing references are counted on (the last
+    // listed contact, YYYYMMDD; 0: none listed, today's list) and how many exist then.
+    int countedOn = 0;
+    int existing = 0;
+    // Confirmed and applied references by prefecture (1..47; AJD: by call area 1..10).
+    std::array<int, 48> byPrefecture{};
+    std::array<QString, 48> prefectureNames; // 1..47, as the list names them
 };
 
 // JCC, JCG or WAJA (Award::All gives an empty summary). applied: the
@@ -55,6 +69,12 @@ struct ProgressSummary {
 ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, const QString& band,
                                   bool includeUnconfirmed, const ReferenceList& list,
                                   const QHash<QString, QDate>& applied = {});
+// Any award, with the endorsements and season of `options` (its references,
+// dates and applied are not read).
+ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOptions& options,
+                                  const ReferenceList& list, const QHash<QString, QDate>& applied = {});
+// The summary's heading: the award, its season and endorsements.
+QString SummaryHeading(const ProgressSummary& summary);
 
 // "確認済 123 / 交信済 4 / 未交信 688 (全 815)"; with applications
 // "申請済 100 / 確認済 (未申請) 23 / 交信済 4 / ...".

@@ -119,6 +119,15 @@ bool parseNoList(const QJsonObject& root, std::vector<ReferenceList::Entry>& ent
                 return false;
             }
         }
+        if (e.kind == ReferenceKind::DesignatedCity) {
+            // A list without the date keeps the city a designated one at any date.
+            const int designated = dateOf(o.value(QLatin1String("designated_city_date")).toString());
+            if (designated < 0) {
+                *error = AwardTexts::BadEntry(key, QStringLiteral("designated_city_date"));
+                return false;
+            }
+            e.designatedDate = designated;
+        }
         e.nameOffset = quint32(names.size());
         e.nameLength = quint16(name.size());
         names += name;

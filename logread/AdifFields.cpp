@@ -12,7 +12,7 @@ constexpr const char* kNames[FieldCount] = {
     "CALL", "QSO_DATE", "TIME_ON", "BAND", "FREQ", "MODE", "SUBMODE", "NAME", "NAME_INTL", "QTH",
     "QTH_INTL", "COMMENT", "COMMENT_INTL", "NOTES", "NOTES_INTL", "SRX_STRING", "SRX", "CNTY",
     "GRIDSQUARE", "STATE", "DXCC", "QSL_RCVD", "LOTW_QSL_RCVD", "EQSL_QSL_RCVD",
-    "STATION_CALLSIGN", "OPERATOR",
+    "STATION_CALLSIGN", "OPERATOR", "TX_PWR", "PROP_MODE",
 };
 constexpr qsizetype kLongestName = 16; // STATION_CALLSIGN
 
@@ -236,6 +236,8 @@ void ContactBuilder::addRecord(Values& v)
     rec[WorkField::Jcc] = v[Cnty];
     rec[WorkField::GridLocator] = std::move(v[Gridsquare]);
     rec[WorkField::Band] = band(v);
+    c.mode = v[Mode];
+    c.submode = v[Submode];
     rec[WorkField::Mode] = std::move(v[Submode].isEmpty() ? v[Mode] : v[Submode]);
     rec[WorkField::HisName] = std::move(preferred(v[NameIntl], v[Name]));
     rec[WorkField::Date] = std::move(v[QsoDate]);
@@ -255,6 +257,9 @@ void ContactBuilder::addRecord(Values& v)
     bool ok = false;
     const int dxcc = v[Dxcc].toInt(&ok);
     c.dxcc = ok ? dxcc : -1;
+    const float power = v[TxPwr].toFloat(&ok);
+    c.txPower = ok && power >= 0 ? power : -1;
+    c.propMode = std::move(v[PropMode]);
     c.confirmed = isYesOrVerified(v[QslRcvd]) || isYesOrVerified(v[LotwQslRcvd]) || isYesOrVerified(v[EqslQslRcvd]);
     clear(v);
 }
