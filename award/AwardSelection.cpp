@@ -578,6 +578,7 @@ WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& 
 
     SelectionOptions every = options;
     every.band.clear();
+    every.dates.reset(); // the table counts; no date is printed
     if (options.award == Award::All) {
         const Selection everything = SelectContacts(contacts, every);
         for (const Pick& p : everything.picks) {
