@@ -227,6 +227,23 @@ QString SummaryHeading(const ProgressSummary& s)
     return ProgressSummaryTexts::Heading(award, s.band, s.includeUnconfirmed, RulesOf(s.award).needsQsl);
 }
 
+QStringList SummaryDetails(const ProgressSummary& s)
+{
+    QStringList lines;
+    if (RulesOf(s.award).seasonal)
+        lines << (s.season ? ProgressSummaryTexts::Season(s.season) : ProgressSummaryTexts::NoSeason());
+    lines << s.messages;
+    if (RulesOf(s.award).place == AwardPlace::Finest) {
+        QStringList counts;
+        for (int p = 1; p <= 47; ++p)
+            if (s.byPrefecture[size_t(p)])
+                counts << QStringLiteral("%1 %2").arg(s.prefectureNames[size_t(p)]).arg(s.byPrefecture[size_t(p)]);
+        if (!counts.isEmpty())
+            lines << ProgressSummaryTexts::ByPrefecture() + QLatin1Char(' ') + counts.join(QStringLiteral("、"));
+    }
+    return lines;
+}
+
 QString SummaryTotalsLine(const ProgressSummary& s)
 {
     if (s.count(ReferenceState::Applied))
@@ -266,18 +283,11 @@ QString SummaryClassLine(const ProgressSummary& s)
 QString SummaryText(const ProgressSummary& s)
 {
     QStringList lines{SummaryHeading(s)};
-    if (RulesOf(s.award).seasonal)
-        lines << (s.season ? ProgressSummaryTexts::Season(s.season) : ProgressSummaryTexts::NoSeason());
+    const QStringList details = SummaryDetails(s);
+    if (RulesOf(s.award).seasonal && !details.isEmpty())
+        lines << details.first();
     lines << ProgressSummaryTexts::ListLine(s.listDescription) << SummaryTotalsLine(s) << SummaryClassLine(s);
-    lines << s.messages;
-    if (RulesOf(s.award).place == AwardPlace::Finest) {
-        QStringList counts;
-        for (int p = 1; p <= 47; ++p)
-            if (s.byPrefecture[size_t(p)])
-                counts << QStringLiteral("%1 %2").arg(s.prefectureNames[size_t(p)]).arg(s.byPrefecture[size_t(p)]);
-        if (!counts.isEmpty())
-            lines << ProgressSummaryTexts::ByPrefecture() + QLatin1Char(' ') + counts.join(QStringLiteral("、"));
-    }
+    lines << details.mid(RulesOf(s.award).seasonal ? 1 : 0);
     // The applications by date, each with the references it listed first.
     QMap<QDate, int> byDate;
     for (const SummaryRow& r : s.rows)

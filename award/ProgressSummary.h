@@ -81,6 +81,10 @@ QString SummaryHeading(const ProgressSummary& summary);
 QString SummaryTotalsLine(const ProgressSummary& summary);
 // "JCC-100 達成、次の JCC-150 まであと 27" and the like.
 QString SummaryClassLine(const ProgressSummary& summary);
+// What a summary says besides totals and class: the yearly AJA's season and
+// when it is applied for, notes on the choice as a whole, AJA's count by
+// prefecture. For --summary and the summary window alike.
+QStringList SummaryDetails(const ProgressSummary& summary);
 // For --summary: heading, list in use, totals, class, then every reference
 // not confirmed, one a line.
 QString SummaryText(const ProgressSummary& summary);

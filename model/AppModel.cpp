@@ -160,6 +160,12 @@ bool AppModel::chooseEndorsements(const Endorsements& endorsements, const QStrin
     return true;
 }
 
+QString AppModel::endorsementProblem(const QString& band) const
+{
+    const Endorsements& e = m_list.endorsements();
+    return e.count(band) > kMaxEndorsements ? EndorsementTexts::TooMany(EndorsementCaption(band, e)) : QString();
+}
+
 void AppModel::chooseSeason(int season)
 {
     m_list.setSeason(season);

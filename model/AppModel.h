@@ -114,6 +114,9 @@ public:
     bool chooseEndorsements(const Endorsements& endorsements, const QString& band = QString(),
                             QString* error = nullptr);
     const Endorsements& endorsements() const { return m_list.endorsements(); }
+    // Why a list on `band` cannot be made with the endorsements chosen (a
+    // band chosen after them may make four); empty when it can.
+    QString endorsementProblem(const QString& band) const;
     // The yearly AJA's season (the year of its 1 April); a log opened chooses
     // its newest one.
     void chooseSeason(int season);

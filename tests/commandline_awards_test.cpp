@@ -117,6 +117,11 @@ TEST_F(CommandLineAwardsTest, AFourthEndorsementIsRefusedByTheModel)
     EXPECT_TRUE(error.startsWith(QStringLiteral("特記は 3 つまで")));
     EXPECT_EQ(model.endorsements().mode, QStringLiteral("CW")) << "left as it was";
     EXPECT_FALSE(model.endorsements().qrp);
+    ASSERT_TRUE(model.chooseEndorsements({.mode = QStringLiteral("CW"), .qrp = true, .satellite = true}, QStringLiteral("ALL")));
+    EXPECT_TRUE(model.endorsementProblem(QStringLiteral("ALL")).isEmpty());
+    EXPECT_TRUE(model.endorsementProblem(QStringLiteral("7")).startsWith(QStringLiteral("特記は 3 つまで")))
+        << "a band chosen after three endorsements";
+    ASSERT_TRUE(model.chooseEndorsements({.mode = QStringLiteral("CW")}));
 
     model.setCallsignOption(QStringLiteral("JA1XYZ"));
     EXPECT_EQ(model.pdfFileName(Format40, QStringLiteral("7")), QStringLiteral("JA1XYZ-AJA-YEAR-2026-7-CW-リストA40局.pdf"));
