@@ -68,7 +68,7 @@ namespace {
 // In the order of RemarkItemNames().
 std::array<bool*, 9> remarkFields(RemarkItems& r)
 {
-    return {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.kousinbangou};
+    return {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.contactNumber};
 }
 } // namespace
 
@@ -111,7 +111,7 @@ QString CommandLineUsage()
         "  --no-rules                 罫線を印刷しない\n"
         "  --no-certification         証明欄を印刷しない\n"
         "  --pages N-M                印刷するページ (例 2-5, 3, 3-)\n"
-        "  --remark ITEM              備考欄: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou\n"
+        "  --remark ITEM              備考欄: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL contactNumber\n"
         "  --callsign CALL            申請者のコールサイン\n"
         "  --pdf FILE                 全ページを一つの PDF ファイルに書いて終了\n"
         "  --elog FILE                電子ログを FILE に書いて終了\n"

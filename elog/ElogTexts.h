@@ -10,16 +10,16 @@ inline const QString Title = QStringLiteral("ＱＳＬカードのリスト(List
 inline const QString CallsignLabel = QStringLiteral("ｺｰﾙｻｲﾝ(Callsign)");
 inline const QString ColumnHeadings = QStringLiteral("Jcc/Jcg\tCallsign\tDate      \tBand\tMode\tRemarks\t");
 
-// Form3.
-inline const QString Form3Caption = QStringLiteral("電子ログの説明");
-inline const QString Label1 = QStringLiteral("ログファイル作成で、紙ログでなく電子ログが選択されました。\n"
+// The explanation window.
+inline const QString ExplanationCaption = QStringLiteral("電子ログの説明");
+inline const QString Heading = QStringLiteral("ログファイル作成で、紙ログでなく電子ログが選択されました。\n"
                                              "電子ログは下記の場所に作成されています");
-inline const QString Label3 =
+inline const QString Explanation =
     QStringLiteral("ファイル名は、JARL.TXT です")
     + QStringLiteral("ファイルの形式は､テキストファイルですが､そのまま印刷もできるよう")
     + QStringLiteral("コールサインは後ろの方に 半角の空白が付加されて、コールサインが ９文字以上になるように調整されていますのでご注意ください。")
     + QStringLiteral("尚、ファイルの各項目間は tab 区切りで出力されているので、 Excel（互換ソフトを含みます）で読み込む場合は tab 区切りで読込を行い、各列の属性は文字形式で読み込むことをお勧めします。");
-inline const QString Command1 = QStringLiteral("了解");
+inline const QString Acknowledge = QStringLiteral("了解");
 
 // Failures: the path, then the system's reason.
 inline const QString LogFolderIsFile = QStringLiteral("電子ログのフォルダを作れません。同じ名前のファイルがあります。\n%1");
