@@ -20,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QMenu;
 
 class StandaloneSession : public QObject {
@@ -46,12 +47,25 @@ public:
     QComboBox* awardBox = nullptr;
     QCheckBox* unconfirmedBox = nullptr;
     QComboBox* dateBox = nullptr;
+    // The endorsements beside the band, and the yearly AJA's season.
+    QComboBox* modeBox = nullptr;
+    QCheckBox* qrpBox = nullptr;
+    QCheckBox* satelliteBox = nullptr;
+    QCheckBox* dstarBox = nullptr;
+    QLabel* seasonLabel = nullptr;
+    QComboBox* seasonBox = nullptr;
     ApplicationStrip* applications = nullptr; // new-only, exclusion mark, applied
 
 private:
     void askAndOpen();
     void awardChanged();
     void datesChanged();
+    void endorsementsChanged();
+    void seasonChanged();
+    // The mode and season boxes offer what the open log has.
+    void fillLogChoices();
+    // The boxes as the model has them (after a refusal, a log opened).
+    void showEndorsements();
     // The list's notes on the open log, unless the same were the last shown.
     void tellNotes();
     void fillRecent();
