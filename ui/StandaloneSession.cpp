@@ -255,6 +255,19 @@ void StandaloneSession::endorsementsChanged()
     tellNotes();
 }
 
+void StandaloneSession::chooseEndorsements(const Endorsements& endorsements, int season)
+{
+    QString refused;
+    if (!m_model.chooseEndorsements(endorsements, m_form.bandFilter(), &refused))
+        platform().messageBox(refused);
+    if (season)
+        m_model.chooseSeason(season);
+    fillLogChoices();
+    showEndorsements();
+    showCounts();
+    tellNotes();
+}
+
 void StandaloneSession::seasonChanged()
 {
     m_model.chooseSeason(seasonBox->currentData().toInt());
@@ -331,7 +344,13 @@ void StandaloneSession::showCounts()
                        .arg(QFileInfo(m_model.logPath()).fileName())
                        .arg(list.contactCount())
                        .arg(listed)
-                       .arg(AwardCaption(list.fixedOrder() ? Award::All : list.award()));
+                       .arg(AwardCaption(list.fixedOrder() ? Award::All : list.award())
+                            + (RulesOf(list.award()).seasonal && !list.fixedOrder() && list.season()
+                                   ? QLatin1Char(' ') + MainWindowTexts::SeasonItem(list.season())
+                                   : QString())
+                            + (list.fixedOrder() || !list.endorsements().any()
+                                   ? QString()
+                                   : QLatin1Char(' ') + EndorsementCaption(QString(), list.endorsements())));
     if (m_model.newOnly() && !list.fixedOrder() && list.award() != Award::All)
         text += QStringLiteral("、前回までの申請分を除く");
     if (list.zerosRestored() > 0)

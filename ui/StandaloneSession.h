@@ -7,6 +7,7 @@
 
 #include "award/Award.h"
 #include "award/ContactDate.h"
+#include "award/Endorsements.h"
 #include "print/RunChoices.h"
 
 #include <QObject>
@@ -36,6 +37,9 @@ public:
     bool openLog(const QString& path);
     void chooseAward(Award award, bool includeUnconfirmed);
     void chooseDates(DateChoice dates);
+    // The endorsements and the yearly AJA's season (0: the log's newest) as
+    // the command line gave them; a fourth with the band is refused and told.
+    void chooseEndorsements(const Endorsements& endorsements, int season);
     // Says once why the user's list of the League was not used, if it was not.
     void tellReferenceProblem();
 
