@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
+#include "cli/QtMessages.h"
 #include "ui/MainWindow.h"
 #include "platform/RawCommandLine.h"
 #include "ui/ApplicationStrip.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
     const bool family = DetectStartMode(args, RawCommandLine()) == StartMode::Family;
     CommandLineParse parse;
     if (!family) {
+        KeepQtMessagesForDebugging();
         parse = ParseCommandLine(args);
 #if !defined(Q_OS_WIN)
         // Nothing is shown for these: no display is needed. (Windows' own
@@ -87,6 +89,10 @@ int main(int argc, char* argv[])
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+        if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
+            QTextStream(stderr) << "award-log-print: " << missing << Qt::endl;
+            return ExitFailed;
+        }
     }
 
     QApplication app(argc, argv);

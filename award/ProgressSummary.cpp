@@ -150,7 +150,7 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOp
     const int today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toInt();
 
     const auto addRow = [&](const QString& number, const QString& name, int prefecture, int deletedDate,
-                            bool onlyWhenCounted = false) {
+                            const ReferenceList::Entry* entry, bool onlyWhenCounted = false) {
         const auto c = countedBy.constFind(number);
         const auto w = c == countedBy.cend() ? workedBy.constFind(number) : workedBy.cend();
         const auto a = applied.constFind(number);
@@ -162,6 +162,10 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOp
         row.name = name;
         row.prefecture = list.prefectureName(prefecture);
         row.prefectureCode = award == Award::Ajd ? 0 : prefecture;
+        if (entry) {
+            row.lat = entry->lat;
+            row.lon = entry->lon;
+        }
         row.deletedDate = deletedDate;
         if (c != countedBy.cend()) {
             row.state = ReferenceState::Confirmed;
@@ -189,7 +193,7 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOp
     if (award == Award::Waja) {
         s.rows.reserve(47);
         for (int p = 1; p <= 47; ++p)
-            addRow(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')), list.prefectureName(p), p, 0);
+            addRow(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')), list.prefectureName(p), p, 0, nullptr);
     } else if (award == Award::Ajd) {
         s.rows.reserve(10);
         for (int area = 1; area <= 10; ++area) {
@@ -197,7 +201,7 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOp
             for (int p = 1; p <= 47; ++p)
                 if (CallAreaOfPrefecture(p) == area)
                     prefectures << list.prefectureName(p);
-            addRow(QString::number(area % 10), ProgressSummaryTexts::AreaName(area), 0, 0);
+            addRow(QString::number(area % 10), ProgressSummaryTexts::AreaName(area), 0, 0, nullptr);
             s.rows.back().prefecture = prefectures.join(QLatin1Char(' '));
         }
     } else {
@@ -205,9 +209,9 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOp
         const bool finest = RulesOf(award).place == AwardPlace::Finest;
         for (const ReferenceList::Entry& e : list.entries()) {
             if (belongsTo(award, e.kind))
-                addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate);
+                addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate, &e);
             else if (finest && e.kind == ReferenceKind::DesignatedCity) // counted before it had wards
-                addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate, true);
+                addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate, &e, true);
         }
     }
     if (!everyExisting)

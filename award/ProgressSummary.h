@@ -28,7 +28,10 @@ struct SummaryRow {
     QString number;
     QString name;       // kanji, as the list writes it
     QString prefecture; // kanji
-    int prefectureCode = 0; // 1..47; 0 for AJD's call areas (CallAreaOfPrefecture() maps them)
+    int prefectureCode = 0; // the League's prefecture number, 1..47 (its own order, not JIS); 0 for AJD's
+                            // call areas (CallAreaOfPrefecture() maps prefectures to them)
+    float lat = 0;          // the list's place of a city, ward or gun; 0 for a prefecture
+    float lon = 0;
     ReferenceState state = ReferenceState::NotWorked;
     int deletedDate = 0; // YYYYMMDD; 0 while current
     // The contact that counts (Confirmed), else the first one worked (Worked).

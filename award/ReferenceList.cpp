@@ -128,6 +128,13 @@ bool parseNoList(const QJsonObject& root, std::vector<ReferenceList::Entry>& ent
             }
             e.designatedDate = designated;
         }
+        // A place is only drawn on the map; an entry without one still counts.
+        const double lat = o.value(QLatin1String("lat")).toDouble();
+        const double lon = o.value(QLatin1String("lon")).toDouble();
+        if (lat >= 20 && lat <= 46 && lon >= 122 && lon <= 154) {
+            e.lat = float(lat);
+            e.lon = float(lon);
+        }
         e.nameOffset = quint32(names.size());
         e.nameLength = quint16(name.size());
         names += name;

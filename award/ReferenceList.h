@@ -30,6 +30,8 @@ public:
         quint32 nameOffset = 0;
         quint16 nameLength = 0;
         ReferenceKind kind = ReferenceKind::City;
+        float lat = 0; // where the list puts it; both 0 when it gives no place
+        float lon = 0;
 
         bool deleted() const { return deletedDate != 0; }
         // japanDate: YYYYMMDD; 0 (unknown) counts as after any deletion.

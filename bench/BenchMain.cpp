@@ -10,8 +10,10 @@
 //   award-bench award-select CONTACTS [REPS]  award selection and band table, contacts made in memory
 //   award-bench refs-load REPS           the League's built-in lists read into their table
 //   award-bench award-summary CONTACTS [REPS]  progress summaries of a log of the list's numbers
+//   award-bench league-awards CONTACTS [REPS]  every League award's choice, band table and summary
 //   award-bench adif-make FILE CONTACTS  writes an ADIF export (.adi) of realistic contacts
 //   award-bench adif-open FILE [REPS]    reads it into contacts (ReadLogFile)
+//   award-bench summary-map FILE [REPS]  after the log is open: summary and map file (SVG, PNG) of JCC and WAJA
 //   award-bench hamlog-make BASE CONTACTS writes the same contacts as BASE.csv (HAMLOG) and BASE.adi
 //   award-bench hamlog-open FILE [REPS]  reads the CSV into contacts (ReadLogFile)
 //   award-bench pdf-one DIR [REPS]       every page of the 40-station run into one PDF file (PDFファイルに保存)
@@ -29,6 +31,7 @@
 #include "bench/BenchPlatform.h"
 #include "elog/ElogWriter.h"
 #include "logread/LogReader.h"
+#include "map/MapFile.h"
 #include "platform/Fonts.h"
 #include "desktop/QtPrinter.h"
 #include "platform/RecordingPrinter.h"
@@ -44,6 +47,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
+#include <QBuffer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -137,8 +142,9 @@ int usage()
     std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n"
                          "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n"
                          "                   | award-select CONTACTS [REPS] | refs-load REPS\n"
-                         "                   | award-summary CONTACTS [REPS]\n"
+                         "                   | award-summary CONTACTS [REPS] | league-awards CONTACTS [REPS]\n"
                          "                   | adif-make FILE CONTACTS | adif-open FILE [REPS]\n"
+                         "                   | summary-map FILE [REPS]\n"
                          "                   | hamlog-make BASE CONTACTS | hamlog-open FILE [REPS]\n"
                          "                   | pdf-one DIR [REPS] | preview DIR [REPS]\n");
     return 2;
@@ -498,6 +504,55 @@ int runLeagueAwards(int count, int reps)
     return 0;
 }
 
+// From the open log to the map file written, as --summary-map runs: the
+// summary, the map's figures, the drawing and the file. The first run also
+// reads the outlines (once a process); it is reported apart.
+int runSummaryMap(const QString& path, int reps)
+{
+    const LogReadResult r = ReadLogFile(path);
+    if (r.contacts.empty()) {
+        std::fprintf(stderr, "%s: no contacts\n", qPrintable(path));
+        return 1;
+    }
+    const int contacts = int(r.contacts.size());
+    const ReferenceList& list = ReferenceList::BuiltIn();
+    QTemporaryDir dir;
+    for (const char* suffix : {"svg", "png"}) {
+        for (Award award : {Award::Jcc, Award::Waja}) {
+            const QString file = dir.filePath(QStringLiteral("map.") + QLatin1String(suffix));
+            bool ok = true;
+            const auto body = [&] {
+                const ProgressSummary s = SummarizeProgress(r.contacts, award, QString(), false, list);
+                QString error;
+                ok = ok && WriteMapFile(BuildSummaryMap(s), file, &error);
+            };
+            static bool first = true;
+            if (first) {
+                first = false;
+                report("map first run", contacts, 0, timeRuns(1, body));
+            }
+            const QByteArray what = "map " + AwardName(award).toLatin1() + " " + suffix;
+            report(what.constData(), contacts, 0, timeRuns(reps, body));
+            if (!ok) {
+                std::fprintf(stderr, "%s: not written\n", qPrintable(file));
+                return 1;
+            }
+            std::printf("%-14s %.1f KiB file\n", "", QFileInfo(file).size() / 1024.0);
+        }
+    }
+    // Where the time of a PNG goes.
+    ProgressSummary s;
+    SummaryMap map;
+    MapScene scene;
+    report("  summary jcc", contacts, 0, timeRuns(reps, [&] { s = SummarizeProgress(r.contacts, Award::Jcc, QString(), false, list); }));
+    report("  figures", contacts, 0, timeRuns(reps, [&] { map = BuildSummaryMap(s); }));
+    report("  layout", contacts, 0, timeRuns(reps, [&] { scene = LayOutMap(map); }));
+    report("  svg text", contacts, 0, timeRuns(reps, [&] { (void)MapSvg(map, scene); }));
+    report("  png drawn", contacts, 0, timeRuns(reps, [&] { (void)MapImage(scene); }));
+    report("  png whole", contacts, 0, timeRuns(reps, [&] { (void)MapPng(scene); }));
+    return 0;
+}
+
 // Each run's contacts are gone before the next starts, so the peak is one run's.
 int runLogOpen(const char* what, const QString& path, int reps)
 {
@@ -621,6 +676,8 @@ int main(int argc, char* argv[])
     }
     if (mode == "adif-open")
         return runLogOpen("adif open", folder, reps);
+    if (mode == "summary-map")
+        return runSummaryMap(folder, reps);
     if (mode == "hamlog-make") {
         QString error;
         if (argc < 4 || !MakeBenchHamlogPair(folder, atoi(argv[3]), &error)) {

@@ -3,6 +3,7 @@
 #include "award/Award.h"
 #include "award/AwardSelection.h"
 #include "award/AwardTexts.h"
+#include "map/MapFile.h"
 #include "print/RunChoices.h"
 
 #include <QCommandLineParser>
@@ -120,6 +121,7 @@ QString CommandLineUsage()
         "  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了\n"
         "                             (all のときは JCC)\n"
         "  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了\n"
+        "  --summary-map FILE         集計の地図を FILE (.svg か .png、PNG は幅 2000 ピクセル) に書いて終了\n"
         "  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)\n"
         "  --new-only                 前回までの申請分 (同じアワード・特記) を除く\n"
         "  --mark-applied             --pdf で書いた一覧を申請済みとして記録する\n"
@@ -130,6 +132,7 @@ QString CommandLineUsage()
         "なければログの STATION_CALLSIGN (または OPERATOR) を使います。\n"
         "連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。\n"
         "リストにない番号などの注意は標準エラーに出します。\n"
+        "Qt の内部のメッセージは、環境変数 AWARD_DEBUG=1 のときだけ標準エラーに出します。\n"
         "終了コード: 0 成功, 1 失敗, 2 指定の誤り\n");
 }
 
@@ -155,6 +158,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption dates(QStringLiteral("dates"), QString(), QStringLiteral("D"));
     const QCommandLineOption summary(QStringLiteral("summary"));
     const QCommandLineOption summaryCsv(QStringLiteral("summary-csv"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption summaryMap(QStringLiteral("summary-map"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringList{QStringLiteral("version"), QStringLiteral("v")});
     parser.addOptions({award, unconfirmed, band, format, narrow, noRules, noCertification, pages, remark, callsign,
@@ -162,7 +166,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption excludeMark(QStringLiteral("exclude-mark"), QString(), QStringLiteral("C"));
     const QCommandLineOption newOnly(QStringLiteral("new-only"));
     const QCommandLineOption markApplied(QStringLiteral("mark-applied"));
-    parser.addOptions({excludeMark, newOnly, markApplied});
+    parser.addOptions({excludeMark, newOnly, markApplied, summaryMap});
     const QCommandLineOption season(QStringLiteral("season"), QString(), QStringLiteral("YEAR"));
     const QCommandLineOption mode(QStringLiteral("mode"), QString(), QStringLiteral("M"));
     const QCommandLineOption qrp(QStringLiteral("qrp"));
@@ -283,8 +287,12 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     o.summaryCsvPath = parser.value(summaryCsv);
     if (parser.isSet(summaryCsv) && o.summaryCsvPath.isEmpty())
         return fail(QStringLiteral("--summary-csv にはファイル名を指定してください"));
+    o.summaryMapPath = parser.value(summaryMap);
+    if (parser.isSet(summaryMap) && !IsMapFileName(o.summaryMapPath))
+        return fail(QStringLiteral("--summary-map には .svg か .png で終わるファイル名を指定してください: %1")
+                        .arg(o.summaryMapPath));
     if (o.batch() && o.logPath.isEmpty())
-        return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv にはログファイルを指定してください"));
+        return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv、--summary-map にはログファイルを指定してください"));
 
     o.excludeMarkGiven = parser.isSet(excludeMark);
     if (o.excludeMarkGiven) {

@@ -41,6 +41,7 @@ struct CommandLineOptions {
     DateChoice dates = DateChoice::JapanForJapanese; // the date printed and written
     bool summary = false;        // --summary: where the award stands, on standard output
     QString summaryCsvPath;      // --summary-csv: the same as a table
+    QString summaryMapPath;      // --summary-map: the same as a map, .svg or .png
     bool help = false;
     bool version = false;
     // A logger's log and top-up applications.
@@ -49,7 +50,7 @@ struct CommandLineOptions {
     bool newOnly = false;        // only references no earlier application listed
     bool markApplied = false;    // record the application after --pdf
 
-    bool summaryAsked() const { return summary || !summaryCsvPath.isEmpty(); }
+    bool summaryAsked() const { return summary || !summaryCsvPath.isEmpty() || !summaryMapPath.isEmpty(); }
     // Something to do without a window.
     bool batch() const { return !pdfPath.isEmpty() || !elogPath.isEmpty() || summaryAsked(); }
 };

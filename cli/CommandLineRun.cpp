@@ -4,6 +4,7 @@
 #include "records/UserSettings.h"
 #include "elog/ElogWriter.h"
 #include "logread/LogReader.h"
+#include "map/MapFile.h"
 #include "platform/ConsolePlatform.h"
 #include "platform/PdfDocumentPrinter.h"
 #include "platform/RecordingPrinter.h"
@@ -229,6 +230,12 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
             if (!WriteSummaryCsv(summary, o.summaryCsvPath, &error))
                 return fail(error);
             out << QStringLiteral("%1: %2 件の番号を書きました").arg(native(o.summaryCsvPath)).arg(summary.total()) << Qt::endl;
+        }
+        if (!o.summaryMapPath.isEmpty()) {
+            QString error;
+            if (!WriteMapFile(BuildSummaryMap(summary), o.summaryMapPath, &error))
+                return fail(error);
+            out << QStringLiteral("%1: 地図を書きました").arg(native(o.summaryMapPath)) << Qt::endl;
         }
     }
     if (o.pdfPath.isEmpty() && o.elogPath.isEmpty())

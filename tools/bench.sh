@@ -42,6 +42,8 @@ echo "== AJD, AJA, the yearly AJA, WACA, WAGA: choice, band table, summary (cont
 echo "== ADIF log opened (read, decoded into contacts)"
 "$bench" adif-make "$work/log.adi" 100000
 "$bench" adif-open "$work/log.adi" 10
+echo "== map of where the award stands (--summary-map), after the 100,000-contact log is open"
+"$bench" summary-map "$work/log.adi" 10
 echo "== HAMLOG CSV log opened, against the same contacts as ADIF (each in a process of its own)"
 "$bench" hamlog-make "$work/same" 100000
 "$bench" adif-open "$work/same.adi" 10

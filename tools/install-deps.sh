@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6printsupport6 libxcb1-dev
   libgtest-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
-  xvfb xauth imagemagick poppler-utils desktop-file-utils
+  xvfb xauth imagemagick poppler-utils desktop-file-utils appstream
   xfce4-settings dbus-daemon xclip
   clang libclang-rt-dev
 )
@@ -19,3 +19,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+# The tests run under the users' locale as well as under C.UTF-8.
+bash "$(dirname "$0")/ja-locale.sh"

@@ -19,6 +19,14 @@ inline QString Close() { return QStringLiteral("閉じる"); }
 inline QString SaveCsvTitle() { return QStringLiteral("CSV に書き出す"); }
 inline QString CsvFilter() { return QStringLiteral("CSV (*.csv)"); }
 inline QString SuggestedName(const QString& award) { return QStringLiteral("%1集計.csv").arg(award); }
+inline QString SaveImage() { return QStringLiteral("画像として保存..."); }
+inline QString SaveImageTitle() { return QStringLiteral("画像として保存"); }
+inline QString ImageFilter() { return QStringLiteral("PNG (*.png);;SVG (*.svg)"); }
+inline QString SuggestedImageName(const QString& award) { return QStringLiteral("%1地図.png").arg(award); }
+inline QString PrefectureShown(const QString& prefecture)
+{
+    return QStringLiteral("%1 だけを表示 (地図をもう一度クリックで全体)").arg(prefecture);
+}
 inline QString Shown(int shown, int total) { return QStringLiteral("%1 / %2 件を表示").arg(shown).arg(total); }
 
 } // namespace SummaryTexts

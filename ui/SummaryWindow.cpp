@@ -1,9 +1,14 @@
 #include "ui/SummaryWindow.h"
 
+#include "map/JapanMap.h"
+#include "map/MapFile.h"
 #include "platform/Platform.h"
+#include "ui/SummaryMapView.h"
 #include "ui/SummaryTexts.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QSplitter>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,6 +52,8 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const
     const SummaryRow& r = m_summary->rows[size_t(index.row())];
     if (role == StateRole)
         return int(r.state);
+    if (role == PrefectureRole)
+        return r.prefectureCode;
     if (role == SortRole) {
         switch (index.column()) {
         case State:
@@ -123,9 +130,19 @@ void SummaryFilter::setStateShown(ReferenceState state, bool shown)
     invalidateRowsFilter();
 }
 
+void SummaryFilter::setPrefecture(int league)
+{
+    if (m_prefecture == league)
+        return;
+    m_prefecture = league;
+    invalidateRowsFilter();
+}
+
 bool SummaryFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (m_prefecture && index.data(SummaryTableModel::PrefectureRole).toInt() != m_prefecture)
+        return false;
     const int state = index.data(SummaryTableModel::StateRole).toInt();
     return state >= 0 && state < kReferenceStateCount && m_shown[size_t(state)];
 }
@@ -170,12 +187,20 @@ SummaryWindow::SummaryWindow(QWidget* parent)
     table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
 
+    prefectureLabel = new QLabel(this);
+    prefectureLabel->hide();
+    mapView = new SummaryMapView(this);
+    connect(mapView, &SummaryMapView::prefectureClicked, this, &SummaryWindow::pickPrefecture);
+
     csvButton = new QPushButton(SummaryTexts::ExportCsv(), this);
+    imageButton = new QPushButton(SummaryTexts::SaveImage(), this);
+    connect(imageButton, &QPushButton::clicked, this, [this] { saveImage(); });
     closeButton = new QPushButton(SummaryTexts::Close(), this);
     connect(csvButton, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(csvButton);
+    buttons->addWidget(imageButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
 
@@ -185,15 +210,27 @@ SummaryWindow::SummaryWindow(QWidget* parent)
     layout->addWidget(classLabel);
     layout->addWidget(detailsLabel);
     layout->addLayout(filters);
-    layout->addWidget(table, 1);
+    auto* tableSide = new QWidget(this);
+    auto* tableLayout = new QVBoxLayout(tableSide);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(prefectureLabel);
+    tableLayout->addWidget(table, 1);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(tableSide);
+    splitter->addWidget(mapView);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(720, 560);
+    resize(1180, 680);
 }
 
 void SummaryWindow::setSummary(ProgressSummary summary)
 {
     m_summary = std::move(summary);
     model->setSummary(&m_summary);
+    mapView->setMap(BuildSummaryMap(m_summary));
+    pickPrefecture(0);
     QString award = AwardCaption(m_summary.award);
     if (RulesOf(m_summary.award).seasonal && m_summary.season)
         award += QStringLiteral(" %1 年度").arg(m_summary.season);
@@ -224,6 +261,35 @@ bool SummaryWindow::exportCsv()
         return false;
     QString error;
     if (!WriteSummaryCsv(m_summary, path, &error)) {
+        platform().messageBox(error);
+        return false;
+    }
+    return true;
+}
+
+void SummaryWindow::pickPrefecture(int jis)
+{
+    const int league = JapanMap::leagueOfJis(jis);
+    const int picked = league == filter->prefecture() ? 0 : league;
+    filter->setPrefecture(picked);
+    mapView->setSelected(picked ? jis : 0);
+    prefectureLabel->setVisible(picked);
+    if (picked)
+        prefectureLabel->setText(SummaryTexts::PrefectureShown(JapanMap::Shared().prefecture(jis).name));
+    updateShown();
+}
+
+bool SummaryWindow::saveImage()
+{
+    QString path = platform().askSaveFile(SummaryTexts::SaveImageTitle(),
+                                          SummaryTexts::SuggestedImageName(AwardCaption(m_summary.award)),
+                                          SummaryTexts::ImageFilter());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    QString error;
+    if (!WriteMapFile(mapView->map(), path, &error)) {
         platform().messageBox(error);
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The progress summary ("集計") as a window: every reference of the list with
 // its state, filters for the states, sorting by column, the totals and the
-// class, and an export to CSV.
+// class, an export to CSV, and beside the table the map: a click on a
+// prefecture shows only its references.
 
 #include "award/ProgressSummary.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 
 class QCheckBox;
+class SummaryMapView;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -21,6 +23,7 @@ public:
     enum Column { Number, Name, Prefecture, State, Callsign, Date, Deleted, ColumnCount };
     static constexpr int StateRole = Qt::UserRole; // the ReferenceState as an int
     static constexpr int SortRole = Qt::UserRole + 1;
+    static constexpr int PrefectureRole = Qt::UserRole + 2; // the League's prefecture number
 
     explicit SummaryTableModel(QObject* parent = nullptr);
     void setSummary(const ProgressSummary* summary);
@@ -34,19 +37,22 @@ private:
     const ProgressSummary* m_summary = nullptr;
 };
 
-// Lets the rows of the states switched on through.
+// Lets the rows of the states switched on through, of one prefecture when one is picked.
 class SummaryFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit SummaryFilter(QObject* parent = nullptr);
     void setStateShown(ReferenceState state, bool shown);
     bool stateShown(ReferenceState state) const { return m_shown[size_t(state)]; }
+    void setPrefecture(int league); // 0: every prefecture
+    int prefecture() const { return m_prefecture; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
     std::array<bool, kReferenceStateCount> m_shown;
+    int m_prefecture = 0;
 };
 
 class SummaryWindow : public QDialog {
@@ -60,6 +66,11 @@ public:
     // Asks for a file through the platform and writes the whole table (not
     // only the rows shown); says why when it cannot. False when nothing was written.
     bool exportCsv();
+    // The same for the map, PNG or SVG by the name's suffix (PNG when it has none).
+    bool saveImage();
+    // Shows only the references of a prefecture (JIS code), or all again: a
+    // second click on the same one, or 0.
+    void pickPrefecture(int jis);
 
     // ---- controls ----
     QTableView* table = nullptr;
@@ -70,6 +81,9 @@ public:
     QLabel* detailsLabel = nullptr; // the season, notes on the choice, AJA's count by prefecture
     QLabel* shownLabel = nullptr;
     QPushButton* csvButton = nullptr;
+    QPushButton* imageButton = nullptr;
+    QLabel* prefectureLabel = nullptr;
+    SummaryMapView* mapView = nullptr;
     QPushButton* closeButton = nullptr;
     SummaryTableModel* model = nullptr;
     SummaryFilter* filter = nullptr;
