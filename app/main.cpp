@@ -64,8 +64,11 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
         session.applications->setExcludeMark(o.excludeMark.isNull() ? QString() : QString(o.excludeMark), false);
     if (o.newOnly)
         session.applications->setNewOnly(true);
-    if (!o.logPath.isEmpty() && session.openLog(o.logPath))
+    if (!o.logPath.isEmpty() && session.openLog(o.logPath)) {
         form.applyChoices(choicesOf(o));
+        if (o.endorsements.any() || o.season)
+            session.chooseEndorsements(o.endorsements, o.season);
+    }
     return app.exec();
 }
 

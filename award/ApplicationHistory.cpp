@@ -1,6 +1,7 @@
 #include "award/ApplicationHistory.h"
 
 #include "award/ApplicationTexts.h"
+#include "award/ReferenceCheck.h"
 #include "platform/FileWrites.h"
 
 #include <QDir>
@@ -39,12 +40,24 @@ QJsonObject toJson(const Application& a)
     QJsonArray refs;
     for (const AppliedContact& c : a.references)
         refs.append(toJson(c));
-    return QJsonObject{
+    QJsonObject o{
         {QStringLiteral("award"), AwardName(a.award)},
         {QStringLiteral("band"), a.band},
         {QStringLiteral("date"), a.date.toString(Qt::ISODate)},
         {QStringLiteral("references"), refs},
     };
+    // Written only when given, so that a file of plain applications stays as it was.
+    if (!a.endorsements.mode.isEmpty())
+        o.insert(QStringLiteral("mode"), a.endorsements.mode);
+    if (a.endorsements.qrp)
+        o.insert(QStringLiteral("qrp"), true);
+    if (a.endorsements.satellite)
+        o.insert(QStringLiteral("satellite"), true);
+    if (a.endorsements.dstar)
+        o.insert(QStringLiteral("dstar"), true);
+    if (a.season)
+        o.insert(QStringLiteral("season"), a.season);
+    return o;
 }
 
 // The file's applications, or false with the reason it is damaged.
@@ -88,6 +101,28 @@ bool fromJson(const QByteArray& bytes, std::vector<Application>* out, QString* r
             *reason = ApplicationTexts::BadApplication(number, QStringLiteral("\"date\""));
             return false;
         }
+        // Files written before endorsements have none of these.
+        const QJsonValue mode = o.value(QStringLiteral("mode"));
+        if (!mode.isString() && !mode.isUndefined()) {
+            *reason = ApplicationTexts::BadApplication(number, QStringLiteral("\"mode\""));
+            return false;
+        }
+        a.endorsements.mode = NormalMode(mode.toString());
+        for (auto [key, flag] : {std::pair{"qrp", &a.endorsements.qrp}, std::pair{"satellite", &a.endorsements.satellite},
+                                 std::pair{"dstar", &a.endorsements.dstar}}) {
+            const QJsonValue v = o.value(QLatin1String(key));
+            if (!v.isBool() && !v.isUndefined()) {
+                *reason = ApplicationTexts::BadApplication(number, QStringLiteral("\"%1\"").arg(QLatin1String(key)));
+                return false;
+            }
+            *flag = v.toBool();
+        }
+        const QJsonValue season = o.value(QStringLiteral("season"));
+        if (!season.isUndefined() && (!season.isDouble() || season.toInt() < kFirstAjaSeason)) {
+            *reason = ApplicationTexts::BadApplication(number, QStringLiteral("\"season\""));
+            return false;
+        }
+        a.season = season.toInt();
         const QJsonValue refs = o.value(QStringLiteral("references"));
         if (!refs.isArray()) {
             *reason = ApplicationTexts::BadApplication(number, QStringLiteral("\"references\""));
@@ -120,11 +155,13 @@ bool fromJson(const QByteArray& bytes, std::vector<Application>* out, QString* r
 } // namespace
 
 Application MakeApplication(Award award, const QString& band, const QDate& date, const ContactList& contacts,
-                            const Selection& selection)
+                            const Selection& selection, const Endorsements& endorsements, int season)
 {
     Application a;
     a.award = award;
     a.band = normalBand(band);
+    a.endorsements = endorsements;
+    a.season = RulesOf(award).seasonal ? season : 0;
     a.date = date;
     for (const Pick& p : selection.picks) {
         if (p.reference.isEmpty() || p.index < 0 || size_t(p.index) >= contacts.size())
@@ -255,23 +292,48 @@ bool ApplicationHistory::takeBackLast()
     return true;
 }
 
+namespace {
+bool sameKind(const Application& a, const ApplicationKind& k)
+{
+    return a.award == k.award && a.band == normalBand(k.band) && a.endorsements == k.endorsements
+           && a.season == (RulesOf(k.award).seasonal ? k.season : 0);
+}
+} // namespace
+
 QSet<QString> ApplicationHistory::appliedReferences(Award award, const QString& band) const
 {
-    const QString b = normalBand(band);
-    QSet<QString> refs;
+    return appliedReferences(ApplicationKind{award, band, {}, 0});
+}
+
+QSet<QString> ApplicationHistory::appliedReferences(const ApplicationKind& kind) const
+{
+    return appliedBefore(kind).references;
+}
+
+AppliedBefore ApplicationHistory::appliedBefore(const ApplicationKind& kind) const
+{
+    AppliedBefore before;
+    const bool stations = RulesOf(kind.award).choice == AwardChoice::StationOncePerPlace;
     for (const Application& a : m_applications)
-        if (a.award == award && a.band == b)
-            for (const AppliedContact& c : a.references)
-                refs.insert(c.reference);
-    return refs;
+        if (sameKind(a, kind))
+            for (const AppliedContact& c : a.references) {
+                before.references.insert(c.reference);
+                if (stations)
+                    before.stations.insert(StationOf(c.callsign));
+            }
+    return before;
 }
 
 QHash<QString, QDate> ApplicationHistory::appliedDates(Award award, const QString& band) const
 {
-    const QString b = normalBand(band);
+    return appliedDates(ApplicationKind{award, band, {}, 0});
+}
+
+QHash<QString, QDate> ApplicationHistory::appliedDates(const ApplicationKind& kind) const
+{
     QHash<QString, QDate> dates;
     for (const Application& a : m_applications) {
-        if (a.award != award || a.band != b)
+        if (!sameKind(a, kind))
             continue;
         for (const AppliedContact& c : a.references) {
             auto it = dates.find(c.reference);
@@ -284,8 +346,8 @@ QHash<QString, QDate> ApplicationHistory::appliedDates(Award award, const QStrin
     return dates;
 }
 
-std::function<QSet<QString>(Award, const QString&)> ApplicationHistory::appliedLookup() const
+std::function<AppliedBefore(const ApplicationKind&)> ApplicationHistory::appliedLookup() const
 {
     ApplicationHistory copy(*this);
-    return [copy](Award award, const QString& band) { return copy.appliedReferences(award, band); };
+    return [copy](const ApplicationKind& kind) { return copy.appliedBefore(kind); };
 }

@@ -9,6 +9,7 @@
 
 #include "award/Award.h"
 #include "award/AwardSelection.h"
+#include "award/Endorsements.h"
 #include "records/Contact.h"
 
 #include <QDate>
@@ -33,6 +34,8 @@ struct AppliedContact {
 struct Application {
     Award award = Award::Jcc;
     QString band; // empty = every band
+    Endorsements endorsements;
+    int season = 0; // the yearly AJA's season; 0 for the other awards
     QDate date;   // the day it was recorded
     std::vector<AppliedContact> references;
 
@@ -42,7 +45,8 @@ struct Application {
 // The application a printed list makes: the selection's references with the
 // contacts listed for them. band "ALL" counts as every band.
 Application MakeApplication(Award award, const QString& band, const QDate& date, const ContactList& contacts,
-                            const Selection& selection);
+                            const Selection& selection, const Endorsements& endorsements = {}, int season = 0);
+
 
 class ApplicationHistory {
 public:
@@ -65,13 +69,18 @@ public:
     bool record(const Application& application);
     bool takeBackLast();
 
-    // The references applications of this award and band choice listed.
+    // The references applications of this award and band choice (without
+    // endorsements) listed.
     QSet<QString> appliedReferences(Award award, const QString& band) const;
+    QSet<QString> appliedReferences(const ApplicationKind& kind) const;
+    // The references and the stations (for AJA) they listed.
+    AppliedBefore appliedBefore(const ApplicationKind& kind) const;
     // For each of them the date of the first application that listed it.
     QHash<QString, QDate> appliedDates(Award award, const QString& band) const;
-    // appliedReferences over a copy of the history as it is now, for
+    QHash<QString, QDate> appliedDates(const ApplicationKind& kind) const;
+    // appliedBefore over a copy of the history as it is now, for
     // AwardList::setExcludedReferences.
-    std::function<QSet<QString>(Award, const QString&)> appliedLookup() const;
+    std::function<AppliedBefore(const ApplicationKind&)> appliedLookup() const;
 
 private:
     bool write(const std::vector<Application>& applications);

@@ -53,6 +53,25 @@ void AwardList::choose(Award award, bool includeUnconfirmed)
     update();
 }
 
+void AwardList::setEndorsements(const Endorsements& endorsements)
+{
+    m_endorsements = endorsements;
+    m_endorsements.mode = NormalMode(endorsements.mode);
+    update();
+}
+
+void AwardList::setSeason(int season)
+{
+    m_season = season;
+    update();
+}
+
+ApplicationKind AwardList::kind(const QString& band) const
+{
+    return {m_award, band == QLatin1String("ALL") ? QString() : band, m_endorsements,
+            RulesOf(m_award).seasonal ? m_season : 0};
+}
+
 void AwardList::setDateChoice(DateChoice dates)
 {
     m_dates = dates;
@@ -89,6 +108,18 @@ SelectionOptions AwardList::options(const QString& band) const
     else
         o.dates = m_dates;
     o.excludeMark = m_excludeMark;
+    o.endorsements = m_endorsements;
+    o.season = m_season;
+    return o;
+}
+
+SelectionOptions AwardList::options(const QString& band, AppliedBefore* applied) const
+{
+    SelectionOptions o = options(band);
+    if (leavesOutApplied()) {
+        *applied = m_applied(kind(o.band));
+        o.applied = applied;
+    }
     return o;
 }
 
@@ -99,23 +130,24 @@ bool AwardList::leavesOutApplied() const
 
 Selection AwardList::select(const QString& band) const
 {
-    const SelectionOptions o = options(band);
-    Selection s = SelectContacts(*m_contacts, o);
-    return leavesOutApplied() ? WithoutApplied(std::move(s), m_applied(o.award, o.band)) : s;
+    AppliedBefore applied;
+    return SelectContacts(*m_contacts, options(band, &applied));
 }
 
 void AwardList::update()
 {
     const SelectionOptions all = options(QString());
-    m_scan = ScanSelection(*m_contacts, all.award, all.includeUnconfirmed, all.references, all.excludeMark);
-    if (all.award == Award::All && !all.dates) {
+    m_scan = ScanSelection(*m_contacts, all);
+    if (all.award == Award::All && !all.dates && !all.endorsements.any()) {
         m_zerosRestored = 0;
         m_notes.clear();
+        m_messages.clear();
         return;
     }
     Selection s = SelectContacts(*m_contacts, all);
     m_zerosRestored = all.award == Award::Jcc ? s.zerosRestored : 0;
     m_notes = std::move(s.notes);
+    m_messages = std::move(s.messages);
     if (!leavesOutApplied())
         return;
     // Each band leaves out what was applied for on that band: counted band by band.

@@ -24,6 +24,14 @@ public:
     Award award() const { return m_award; }
     bool includeUnconfirmed() const { return m_unconfirmed; }
 
+    // The endorsements besides the band, and the yearly AJA's season.
+    void setEndorsements(const Endorsements& endorsements);
+    const Endorsements& endorsements() const { return m_endorsements; }
+    void setSeason(int season);
+    int season() const { return m_season; }
+    // What the list's choices are, for the application history.
+    ApplicationKind kind(const QString& band) const;
+
     // The date the listed records carry (the work file's stay as written).
     void setDateChoice(DateChoice dates);
     DateChoice dateChoice() const { return m_dates; }
@@ -32,16 +40,19 @@ public:
     const ReferenceList* references() const { return m_references; }
     // The contacts to tell the user about, over every band (ListNotesMessage()).
     const std::vector<ListNote>& notes() const { return m_notes; }
+    // What to tell about the list over every band as a whole (one band only, no TX_PWR).
+    const QStringList& messages() const { return m_messages; }
     // Contacts whose QSL route mark is this never count (null: none kept out).
     void setExcludeMark(QChar mark);
     QChar excludeMark() const { return m_excludeMark; }
 
-    // The references earlier applications of an award on a band ("" = every
-    // band) listed.
-    using AppliedReferences = std::function<QSet<QString>(Award award, const QString& band)>;
-    // Only the new ones: JCC, JCG and WAJA then leave out every reference
-    // already applied for with the same award and band, in the band box's
-    // counts and in what is listed. An empty function lists everything again.
+    // The references (and AJA's stations) earlier applications of the same
+    // kind listed.
+    using AppliedReferences = std::function<AppliedBefore(const ApplicationKind& kind)>;
+    // Only the new ones: every League award then leaves out every reference
+    // already applied for with the same award, band and endorsements, in the
+    // band box's counts and in what is listed (AJA also the stations listed).
+    // An empty function lists everything again.
     void setExcludedReferences(AppliedReferences applied);
     bool excludesApplied() const { return bool(m_applied); }
 
@@ -62,6 +73,7 @@ public:
 private:
     SelectionOptions options(const QString& band) const;
     Selection select(const QString& band) const;
+    SelectionOptions options(const QString& band, AppliedBefore* applied) const;
     bool leavesOutApplied() const;
     void update();
 
@@ -72,6 +84,9 @@ private:
     DateChoice m_dates = DateChoice::JapanForJapanese;
     const ReferenceList* m_references = nullptr;
     std::vector<ListNote> m_notes;
+    QStringList m_messages;
+    Endorsements m_endorsements;
+    int m_season = 0;
     QChar m_excludeMark;
     AppliedReferences m_applied;
     WorkFileScan m_scan;

@@ -4,6 +4,8 @@
 #include "award/AwardTexts.h"
 #include "award/ReferenceCheck.h"
 
+#include <array>
+
 #include <QHash>
 #include <QStringList>
 #include <QSet>
@@ -22,7 +24,19 @@ struct Candidate {
     int index;
     qint64 when; // date and time as a number, -1 when they are not plain digits
     bool counts;  // confirmed, or unconfirmed ones were asked for
+    int japanDate = 0;
+    int station = -1; // AJA: the station's number among the candidates
 };
+
+ReferenceKey keyOf(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 8)
+        return 0;
+    ReferenceKey key = 0;
+    for (int i = 0; i < 8; ++i)
+        key = (key << 8) | (i < text.size() ? ReferenceKey(text[i].unicode() & 0xFF) : 0);
+    return key;
+}
 
 // The date and time in UTC as one number ordered as madeBefore() orders
 // contacts, so that the usual contact costs no text comparison; -1 when the
@@ -92,52 +106,98 @@ bool madeBefore(const ContactList& contacts, int i, int j)
     return i < j;
 }
 
-// The contacts that count for the award (on the band, when one is given),
-// with their references; each reference worked out once. Contacts whose
-// number the list refuses, or whose STATE and CNTY disagree, go to `notes`.
-std::vector<Candidate> candidates(const ContactList& contacts, Award award, bool includeUnconfirmed,
-                                  const QString& band, const ReferenceList& list, int* zerosRestored,
-                                  std::vector<ListNote>* notes, bool alsoWorked = false, QChar excludeMark = QChar())
+// The contacts that count for the award (on the band and endorsements, when
+// given), with their references; each reference worked out once. Contacts
+// whose number the list refuses, that break the general rules, or whose
+// STATE and CNTY disagree, go to `notes`; what concerns the whole list to
+// `messages`.
+std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOptions& o, const ReferenceList& list,
+                                  int* zerosRestored, std::vector<ListNote>* notes, QStringList* messages,
+                                  bool alsoWorked = false)
 {
+    const AwardRules& rules = RulesOf(o.award);
+    const bool stations = rules.choice == AwardChoice::StationOncePerPlace;
+    const int seasonFirst = o.season * 10000 + 401, seasonLast = (o.season + 1) * 10000 + 331;
+    QSet<ReferenceKey> appliedKeys;
+    if (o.applied)
+        for (const QString& r : o.applied->references)
+            appliedKeys.insert(keyOf(r));
+    QHash<QString, int> stationIds;
+
     std::vector<Candidate> out;
     out.reserve(contacts.size());
     int restored = 0;
+    int noPower = 0;
     for (size_t i = 0; i < contacts.size(); ++i) {
         const Contact& c = contacts[i];
-        if (!band.isEmpty() && c.record.view(WorkField::Band) != band)
+        if (!o.band.isEmpty() && c.record.view(WorkField::Band) != o.band)
             continue;
-        const bool counts = c.confirmed || includeUnconfirmed;
+        const bool counts = c.confirmed || o.includeUnconfirmed || !rules.needsQsl;
         if (!counts && !alsoWorked)
             continue;
-        if (!excludeMark.isNull() && c.qslRoute == excludeMark)
+        if (!o.excludeMark.isNull() && c.qslRoute == o.excludeMark)
             continue;
-        if (!IsJapaneseStation(c))
+        if (o.endorsements.any()) {
+            bool missingPower = false;
+            if (!KeptByEndorsements(c, o.endorsements, &missingPower)) {
+                noPower += missingPower && counts;
+                continue;
+            }
+        }
+        const bool japanese = IsJapaneseStation(c);
+        // AJD reads the area from a reference where a station has no DXCC of another country.
+        if (!japanese && !(rules.place == AwardPlace::CallArea && c.dxcc == -1))
             continue;
         const ContactTime utc = ContactTimeIn(c, 0);
         const int japanDate = ShiftedTime(utc, kJapanOffsetMinutes).date;
-        const ListCheck check = CheckReference(award, c, list, japanDate);
+        if (rules.seasonal && (japanDate < seasonFirst || japanDate > seasonLast))
+            continue;
+        const ListCheck check = CheckReference(o.award, c, list, japanDate);
         if (check.verdict == ListVerdict::NoReference)
             continue;
+        const QString& logged = rules.place == AwardPlace::Prefecture ? c.state : c.county;
+        if (const GeneralRule general = CheckGeneralRules(c, japanDate); general != GeneralRule::Kept) {
+            if (notes && counts)
+                notes->push_back(noteFor(contacts, int(i), japanDate, logged,
+                                         general == GeneralRule::BeforeFirstDay ? AwardTexts::BeforeFirstDay()
+                                                                                : AwardTexts::MaritimeOrAircraft(),
+                                         false));
+            continue;
+        }
         if (check.verdict != ListVerdict::Counts) {
             if (notes && counts)
-                notes->push_back(noteFor(contacts, int(i), japanDate, award == Award::Waja ? c.state : c.county,
-                                         check.verdict == ListVerdict::Deleted
-                                             ? AwardTexts::DeletedAfter(check.deletedDate)
-                                             : AwardTexts::NotOnList(),
+                notes->push_back(noteFor(contacts, int(i), japanDate, logged,
+                                         check.verdict == ListVerdict::Deleted ? AwardTexts::DeletedAfter(check.deletedDate)
+                                         : check.verdict == ListVerdict::NoWard ? AwardTexts::NoWard()
+                                                                                : AwardTexts::NotOnList(),
                                          false));
             continue;
         }
         if (check.stateDisagrees && notes && counts)
             notes->push_back(noteFor(contacts, int(i), japanDate, c.state,
-                                     AwardTexts::StateDisagrees(ReferenceText(check.key),
+                                     AwardTexts::StateDisagrees(WajaReference(c.state),
                                                                 QStringLiteral("%1").arg(check.countyPrefecture, 2, 10,
                                                                                          QLatin1Char('0'))),
                                      true));
+        if (!appliedKeys.isEmpty() && appliedKeys.contains(check.key))
+            continue;
+        int station = -1;
+        if (stations) {
+            const QString name = StationOf(c.record[WorkField::Callsign]);
+            if (o.applied && o.applied->stations.contains(name))
+                continue;
+            auto it = stationIds.constFind(name);
+            if (it == stationIds.cend())
+                it = stationIds.insert(name, int(stationIds.size()));
+            station = *it;
+        }
         restored += check.zeroRestored && counts;
-        out.push_back({check.key, int(i), whenOf(utc, c), counts});
+        out.push_back({check.key, int(i), whenOf(utc, c), counts, japanDate, station});
     }
     if (zerosRestored)
         *zerosRestored = restored;
+    if (messages && noPower)
+        messages->push_back(AwardTexts::NoTxPower(noPower));
     return out;
 }
 
@@ -168,6 +228,197 @@ std::vector<Candidate> earliestPerReference(const ContactList& contacts, std::ve
     return out;
 }
 
+
+bool earlier(const ContactList& contacts, const Candidate& x, const Candidate& y)
+{
+    return x.when >= 0 && y.when >= 0 ? (x.when != y.when ? x.when < y.when : x.index < y.index)
+                                      : madeBefore(contacts, x.index, y.index);
+}
+
+// AJA: the most places with each station once (augmenting paths over the
+// earliest contact of each place and station), then for each place the
+// earliest contact whose station is still free. In place order.
+std::vector<Candidate> stationOncePerPlace(const ContactList& contacts, std::vector<Candidate>& cands)
+{
+    std::vector<Candidate> edges;
+    edges.reserve(cands.size());
+    for (const Candidate& c : cands)
+        if (c.counts)
+            edges.push_back(c);
+    // Each place's contacts, one a station, earliest first.
+    std::sort(edges.begin(), edges.end(), [&](const Candidate& x, const Candidate& y) {
+        if (x.ref != y.ref)
+            return x.ref < y.ref;
+        if (x.station != y.station)
+            return x.station < y.station;
+        return earlier(contacts, x, y);
+    });
+    edges.erase(std::unique(edges.begin(), edges.end(),
+                            [](const Candidate& x, const Candidate& y) { return x.ref == y.ref && x.station == y.station; }),
+                edges.end());
+    struct Place {
+        size_t first, last; // its edges
+    };
+    std::vector<Place> places;
+    for (size_t i = 0; i < edges.size(); ++i)
+        if (places.empty() || edges[places.back().first].ref != edges[i].ref)
+            places.push_back({i, i + 1});
+        else
+            places.back().last = i + 1;
+    for (const Place& p : places)
+        std::sort(edges.begin() + qsizetype(p.first), edges.begin() + qsizetype(p.last),
+                  [&](const Candidate& x, const Candidate& y) { return earlier(contacts, x, y); });
+    int stationCount = 0;
+    for (const Candidate& e : edges)
+        stationCount = std::max(stationCount, e.station + 1);
+
+    std::vector<int> byStation(size_t(stationCount), -1); // the edge a station is matched by
+    std::vector<int> byPlace(places.size(), -1);
+    std::vector<int> placeOfEdge(edges.size());
+    for (size_t p = 0; p < places.size(); ++p)
+        for (size_t e = places[p].first; e < places[p].last; ++e)
+            placeOfEdge[e] = int(p);
+    // Places whose earliest contact is earlier go first, so that they keep it.
+    std::vector<int> order(places.size());
+    for (size_t p = 0; p < places.size(); ++p)
+        order[p] = int(p);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return earlier(contacts, edges[places[size_t(a)].first], edges[places[size_t(b)].first]);
+    });
+    const auto assign = [&](int edge) {
+        const int p = placeOfEdge[size_t(edge)];
+        byPlace[size_t(p)] = edge;
+        byStation[size_t(edges[size_t(edge)].station)] = edge;
+    };
+    for (int p : order)
+        for (size_t e = places[size_t(p)].first; e < places[size_t(p)].last; ++e)
+            if (byStation[size_t(edges[e].station)] < 0) {
+                assign(int(e));
+                break;
+            }
+    // Augmenting paths for the places left. A station a failed search saw
+    // leads to no free one while the matching stays as it is, so the marks
+    // are cleared only after a success.
+    std::vector<int> seen(size_t(stationCount), 0);
+    int stamp = 1;
+    std::vector<std::pair<int, size_t>> stack; // place, next edge to try
+    std::vector<int> path;                     // the edge taken at each level
+    for (int start : order) {
+        if (byPlace[size_t(start)] >= 0)
+            continue;
+        stack.assign(1, {start, places[size_t(start)].first});
+        path.clear();
+        bool found = false;
+        while (!stack.empty() && !found) {
+            auto& [p, next] = stack.back();
+            if (next == places[size_t(p)].last) {
+                stack.pop_back();
+                if (!path.empty())
+                    path.pop_back();
+                continue;
+            }
+            const size_t e = next++;
+            const int station = edges[e].station;
+            if (seen[size_t(station)] == stamp)
+                continue;
+            seen[size_t(station)] = stamp;
+            path.push_back(int(e));
+            if (byStation[size_t(station)] < 0) {
+                found = true;
+                break;
+            }
+            stack.push_back({placeOfEdge[size_t(byStation[size_t(station)])],
+                             places[size_t(placeOfEdge[size_t(byStation[size_t(station)])])].first});
+        }
+        if (found) {
+            for (int e : path) // each place takes the station its edge leads to
+                assign(e);
+            ++stamp;
+        }
+    }
+    // Earlier contacts with stations left free, as long as one turns up.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t p = 0; p < places.size(); ++p) {
+            const int current = byPlace[p];
+            if (current < 0)
+                continue;
+            for (size_t e = places[p].first; e < size_t(current); ++e) {
+                if (byStation[size_t(edges[e].station)] >= 0)
+                    continue;
+                byStation[size_t(edges[size_t(current)].station)] = -1;
+                assign(int(e));
+                changed = true;
+                break;
+            }
+        }
+    }
+    std::vector<Candidate> out;
+    for (size_t p = 0; p < places.size(); ++p)
+        if (byPlace[p] >= 0)
+            out.push_back(edges[size_t(byPlace[p])]);
+    return out;
+}
+
+// The references still existing on the date of the last of `picks`; the
+// others go to `notes`. Returns that date.
+int keepExisting(const ContactList& contacts, std::vector<Candidate>& picks, const ReferenceList& list,
+                 std::vector<ListNote>* notes, const AwardRules& rules)
+{
+    int last = 0;
+    for (const Candidate& c : picks)
+        last = std::max(last, c.japanDate);
+    std::erase_if(picks, [&](const Candidate& c) {
+        const ReferenceList::Entry* e = list.find(c.ref);
+        if (!e || !e->deletedDate || !last || e->deletedDate >= last)
+            return false;
+        if (notes) {
+            const Contact& contact = contacts[size_t(c.index)];
+            notes->push_back(noteFor(contacts, c.index, c.japanDate,
+                                     rules.place == AwardPlace::Prefecture ? contact.state : contact.county,
+                                     AwardTexts::GoneBeforeLast(e->deletedDate, last), false));
+        }
+        return true;
+    });
+    return last;
+}
+
+// The band as the two-band rule reads it: 3.8 MHz is 3.5 MHz.
+QString ruleBand(const QString& band)
+{
+    const QString b = band.trimmed();
+    return b == QLatin1String("3.8") ? QStringLiteral("3.5") : b;
+}
+
+// The award's choice among the candidates (sorted by reference and log order
+// on return). *countedOn: WACA's and WAGA's date.
+std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate>& cands, const AwardRules& rules,
+                              const ReferenceList& list, std::vector<ListNote>* notes, int* countedOn)
+{
+    switch (rules.choice) {
+    case AwardChoice::StationOncePerPlace:
+        return stationOncePerPlace(contacts, cands);
+    case AwardChoice::EveryExisting: {
+        std::vector<Candidate> picks = earliestPerReference(contacts, cands);
+        const int last = keepExisting(contacts, picks, list, notes, rules);
+        if (countedOn)
+            *countedOn = last;
+        return picks;
+    }
+    case AwardChoice::EarliestPerPlace: {
+        std::vector<Candidate> picks = earliestPerReference(contacts, cands);
+        if (rules.place == AwardPlace::CallArea) // 1..9, then 0
+            std::stable_sort(picks.begin(), picks.end(), [](const Candidate& x, const Candidate& y) {
+                const auto rank = [](ReferenceKey k) { return k == keyOf(u"0") ? ReferenceKey(-1) : k; };
+                return rank(x.ref) < rank(y.ref);
+            });
+        return picks;
+    }
+    case AwardChoice::Everything:
+        break;
+    }
+    return {};
+}
 
 // The listed contacts whose date stays as logged although the choice asks
 // for another zone (no TIME_ON).
@@ -202,26 +453,67 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
     if (worked)
         worked->clear();
     if (options.award == Award::All) {
-        for (size_t i = 0; i < contacts.size(); ++i)
-            if (options.band.isEmpty() || contacts[i].record.view(WorkField::Band) == options.band)
-                selection.picks.push_back({int(i), QString()});
+        int noPower = 0;
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            if (!options.band.isEmpty() && contacts[i].record.view(WorkField::Band) != options.band)
+                continue;
+            bool missingPower = false;
+            if (options.endorsements.any() && !KeptByEndorsements(contacts[i], options.endorsements, &missingPower)) {
+                noPower += missingPower;
+                continue;
+            }
+            selection.picks.push_back({int(i), QString()});
+        }
+        if (noPower)
+            selection.messages << AwardTexts::NoTxPower(noPower);
         noteDatesKept(contacts, options.dates, selection);
         return selection;
     }
-    std::vector<Candidate> cands = candidates(contacts, options.award, options.includeUnconfirmed, options.band,
-                                              listOf(options.references), &selection.zerosRestored,
-                                              &selection.notes, worked != nullptr,
-                                              options.excludeMark);
-    const std::vector<Candidate> earliest = earliestPerReference(contacts, cands);
-    selection.picks.reserve(earliest.size());
-    for (const Candidate& c : earliest)
+    const AwardRules& rules = RulesOf(options.award);
+    const ReferenceList& list = listOf(options.references);
+    std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, &selection.notes,
+                                              &selection.messages, worked != nullptr);
+    const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, &selection.notes, &selection.countedOn);
+    selection.picks.reserve(chosen.size());
+    for (const Candidate& c : chosen)
         selection.picks.push_back({c.index, ReferenceText(c.ref)});
+    if (rules.needsTwoBands && !chosen.empty()) {
+        const QString first = ruleBand(contacts[size_t(chosen.front().index)].record[WorkField::Band]);
+        const bool two = std::any_of(chosen.begin(), chosen.end(), [&](const Candidate& c) {
+            return ruleBand(contacts[size_t(c.index)].record[WorkField::Band]) != first;
+        });
+        if (!two)
+            selection.messages << AwardTexts::OneBandOnly(AwardCaption(options.award), first);
+    }
     if (worked) {
+        std::sort(cands.begin(), cands.end(), [](const Candidate& x, const Candidate& y) {
+            return std::pair(x.ref, x.index) < std::pair(y.ref, y.index);
+        });
         for (const Candidate& c : earliestPerReference(contacts, cands, true, true))
             worked->push_back({c.index, ReferenceText(c.ref)});
     }
     noteDatesKept(contacts, options.dates, selection);
     return selection;
+}
+
+int SeasonOf(int japanDate)
+{
+    if (!japanDate)
+        return 0;
+    const int year = japanDate / 10000, month = japanDate / 100 % 100;
+    return month >= 4 ? year : year - 1;
+}
+
+std::vector<int> SeasonsInLog(const ContactList& contacts)
+{
+    std::vector<int> seasons;
+    for (const Contact& c : contacts) {
+        const int season = SeasonOf(JapanDate(c));
+        if (season >= kFirstAjaSeason && std::find(seasons.begin(), seasons.end(), season) == seasons.end())
+            seasons.push_back(season);
+    }
+    std::sort(seasons.rbegin(), seasons.rend());
+    return seasons;
 }
 
 QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines)
@@ -252,6 +544,16 @@ Record ListedRecord(const ContactList& contacts, const Pick& pick, std::optional
 WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed,
                            const ReferenceList* references, QChar excludeMark)
 {
+    SelectionOptions o;
+    o.award = award;
+    o.includeUnconfirmed = includeUnconfirmed;
+    o.references = references;
+    o.excludeMark = excludeMark;
+    return ScanSelection(contacts, o);
+}
+
+WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& options)
+{
     WorkFileScan scan;
     scan.opened = true;
 
@@ -274,30 +576,48 @@ WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includ
         NoteCommon(scan.commonMode, r[WorkField::Mode]);
     };
 
-    if (award == Award::All) {
-        for (size_t i = 0; i < contacts.size(); ++i) {
-            ++scan.bandCounts[size_t(slotOf[i])];
-            listed(int(i));
+    SelectionOptions every = options;
+    every.band.clear();
+    every.dates.reset(); // the table counts; no date is printed
+    if (options.award == Award::All) {
+        const Selection everything = SelectContacts(contacts, every);
+        for (const Pick& p : everything.picks) {
+            if (const int slot = slotOf[size_t(p.index)])
+                ++scan.bandCounts[size_t(slot)];
+            listed(p.index);
         }
-        scan.bandCounts[0] = int(contacts.size());
+        scan.bandCounts[0] = int(everything.picks.size());
         return scan;
     }
 
-    std::vector<Candidate> cands =
-        candidates(contacts, award, includeUnconfirmed, QString(), listOf(references), nullptr, nullptr, false, excludeMark);
+    const AwardRules& rules = RulesOf(options.award);
+    const ReferenceList& list = listOf(options.references);
+    std::vector<Candidate> cands = candidates(contacts, every, list, nullptr, nullptr, nullptr);
 
-    // On one band the selection lists one contact per reference worked there.
-    std::vector<std::pair<int, ReferenceKey>> onBand;
-    onBand.reserve(cands.size());
-    for (const Candidate& c : cands)
-        if (const int slot = slotOf[size_t(c.index)])
-            onBand.emplace_back(slot, c.ref);
-    std::sort(onBand.begin(), onBand.end());
-    onBand.erase(std::unique(onBand.begin(), onBand.end()), onBand.end());
-    for (const auto& [slot, ref] : onBand)
-        ++scan.bandCounts[size_t(slot)];
+    if (rules.choice == AwardChoice::EarliestPerPlace) {
+        // On one band the selection lists one contact per reference worked there.
+        std::vector<std::pair<int, ReferenceKey>> onBand;
+        onBand.reserve(cands.size());
+        for (const Candidate& c : cands)
+            if (const int slot = slotOf[size_t(c.index)])
+                onBand.emplace_back(slot, c.ref);
+        std::sort(onBand.begin(), onBand.end());
+        onBand.erase(std::unique(onBand.begin(), onBand.end()), onBand.end());
+        for (const auto& [slot, ref] : onBand)
+            ++scan.bandCounts[size_t(slot)];
+    } else {
+        // The choice depends on every contact of the band: made band by band.
+        std::array<std::vector<Candidate>, kBandSlots + 1> bySlot;
+        for (const Candidate& c : cands)
+            if (const int slot = slotOf[size_t(c.index)])
+                bySlot[size_t(slot)].push_back(c);
+        for (int slot = 1; slot <= kBandSlots; ++slot)
+            if (!bySlot[size_t(slot)].empty())
+                scan.bandCounts[size_t(slot)] =
+                    int(choose(contacts, bySlot[size_t(slot)], rules, list, nullptr, nullptr).size());
+    }
 
-    const std::vector<Candidate> all = earliestPerReference(contacts, cands);
+    const std::vector<Candidate> all = choose(contacts, cands, rules, list, nullptr, nullptr);
     scan.bandCounts[0] = int(all.size());
     for (const Candidate& c : all)
         listed(c.index);

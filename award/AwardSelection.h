@@ -4,13 +4,40 @@
 #include "records/WorkFile.h"
 #include "award/Award.h"
 #include "award/ContactDate.h"
+#include "award/Endorsements.h"
 #include "records/Contact.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 class ReferenceList;
+
+// What earlier applications of the same award and endorsements listed: left
+// out before the award's choice, so that AJA does not use a station twice.
+struct AppliedBefore {
+    QSet<QString> references;
+    QSet<QString> stations; // StationOf() the listed contacts' calls
+    bool isEmpty() const { return references.isEmpty() && stations.isEmpty(); }
+};
+
+// Which applications a top-up continues: the same award, band choice ("" or
+// "ALL": every band), endorsements and (for the yearly AJA) season.
+struct ApplicationKind {
+    Award award = Award::Jcc;
+    QString band;
+    Endorsements endorsements;
+    int season = 0;
+};
+
+// The yearly AJA's seasons run from 1 April to 31 March (Japan date); the first began in 2025.
+constexpr int kFirstAjaSeason = 2025;
+// The season a Japan date (YYYYMMDD) lies in; 0 for 0.
+int SeasonOf(int japanDate);
+// The seasons of the log's contacts from the first yearly AJA season on, newest first.
+std::vector<int> SeasonsInLog(const ContactList& contacts);
 
 struct SelectionOptions {
     Award award = Award::All;
@@ -22,6 +49,9 @@ struct SelectionOptions {
     // JCC, JCG, WAJA: a contact whose QSL route mark (Contact::qslRoute) is this
     // never counts; null = none is kept out.
     QChar excludeMark;
+    Endorsements endorsements; // narrow the contacts as the band does
+    int season = 0; // the yearly AJA: the season from 1 April of this year; 0 lists nothing
+    const AppliedBefore* applied = nullptr; // null: nothing left out
 };
 
 struct Pick {
@@ -45,19 +75,28 @@ struct Selection {
     std::vector<Pick> picks;
     int zerosRestored = 0; // 3-digit JCC numbers given back their leading zero, among the candidates
     std::vector<ListNote> notes; // in log order, then the listed contacts whose date stays as logged
+    QStringList messages; // on the list as a whole: one band only, contacts without TX_PWR for QRP
+    int countedOn = 0;    // WACA, WAGA: the Japan date of the last listed contact, YYYYMMDD
 };
 
 // The notes as one message, one line a contact (at most maxLines, then a count
 // of the rest); empty when there are none.
 QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines = 30);
 
-// Award::All: every contact on the band, in the log's order.
+// Award::All: every contact on the band (and endorsements), in the log's order.
+// Every League award: contacts before 1952-07-29 and with /MM, /AM calls
+// never count (told in the notes); the endorsements narrow the contacts first.
 // JCC, JCG, WAJA: of the confirmed (or, if asked, all) contacts with Japanese
 // stations on the band whose number the League's list accepts on the
 // contact's Japan date (ReferenceCheck.h), the earliest for each reference
 // (Japan date and time, "HHMM" read as "HHMM00", then the log's order; a
 // missing time after any given, odd dates compared as text), listed by
 // reference compared as text, as the League's lists are ordered.
+// AJD the same, in call-area order 1..9, 0.
+// AJA: the places (AwardPlace::Finest) and stations matched so that the most
+// places are listed, each station once; within that, early contacts.
+// WACA, WAGA: JCC's (JCG's) choice less the references that no longer
+// existed on the date of the last listed contact (Selection::countedOn).
 Selection SelectContacts(const ContactList& contacts, const SelectionOptions& options);
 // The same, and in *worked the earliest contact of each reference among all
 // contacts on the band, confirmed or not, from the one pass over the log.
@@ -77,3 +116,5 @@ Record ListedRecord(const ContactList& contacts, const Pick& pick,
 // empty when they differ).
 WorkFileScan ScanSelection(const ContactList& contacts, Award award, bool includeUnconfirmed,
                            const ReferenceList* references = nullptr, QChar excludeMark = QChar());
+// The same under every choice of `options` but its band and dates.
+WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& options);

@@ -18,6 +18,25 @@ inline QString StateDisagrees(const QString& state, const QString& fromCounty)
 {
     return QStringLiteral("STATE (%1) と CNTY の都道府県 (%2) が違います。STATE で数えました").arg(state, fromCounty);
 }
+inline QString BeforeFirstDay() { return QStringLiteral("1952-07-29 より前の交信は数えません"); }
+inline QString MaritimeOrAircraft() { return QStringLiteral("海上移動 (/MM)・航空移動 (/AM) の局との交信は数えません"); }
+inline QString NoWard() { return QStringLiteral("政令指定都市の番号で区がないので AJA には数えません"); }
+// deleted, last: YYYYMMDD.
+inline QString GoneBeforeLast(int deleted, int last)
+{
+    return DeletedAfter(deleted) + QStringLiteral("。最後の交信 (%1-%2-%3) の日には存在しないので数えません")
+                                       .arg(last / 10000, 4, 10, QLatin1Char('0'))
+                                       .arg(last / 100 % 100, 2, 10, QLatin1Char('0'))
+                                       .arg(last % 100, 2, 10, QLatin1Char('0'));
+}
+inline QString NoTxPower(int count)
+{
+    return QStringLiteral("送信出力 (TX_PWR) の記録がない %1 件の交信は QRP に数えません").arg(count);
+}
+inline QString OneBandOnly(const QString& award, const QString& band)
+{
+    return QStringLiteral("%1 は 2 バンド以上の交信が必要ですが、選んだ交信はすべて %2 MHz です").arg(award, band);
+}
 inline QString NoTimeOn() { return QStringLiteral("TIME_ON がないので、日付は記録のままです"); }
 inline QString NotesHeading(int count)
 {
@@ -51,3 +70,13 @@ inline QString NoEntries() { return QStringLiteral("番号が一つもありま�
 inline QString BadPrefecture(const QString& key) { return QStringLiteral("都道府県 \"%1\" が正しくありません").arg(key); }
 
 } // namespace AwardTexts
+
+namespace EndorsementTexts {
+
+// chosen: the endorsements as EndorsementCaption() writes them.
+inline QString TooMany(const QString& chosen)
+{
+    return QStringLiteral("特記は 3 つまでです (バンド、モード、QRP、衛星、D-STAR から): %1").arg(chosen);
+}
+
+} // namespace EndorsementTexts

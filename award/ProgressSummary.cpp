@@ -1,6 +1,7 @@
 #include "award/ProgressSummary.h"
 
 #include "award/ProgressSummaryTexts.h"
+#include "award/ReferenceCheck.h"
 #include "platform/FileWrites.h"
 
 #include <QDir>
@@ -12,16 +13,19 @@
 
 namespace {
 
+// The list's entries an award's summary shows. AJA shows a designated
+// city's own number only when a contact counted for it.
 bool belongsTo(Award award, ReferenceKind kind)
 {
-    switch (award) {
-    case Award::Jcc:
+    switch (RulesOf(award).place) {
+    case AwardPlace::City:
         return kind == ReferenceKind::City || kind == ReferenceKind::DesignatedCity
                || kind == ReferenceKind::TokyoWardCity;
-    case Award::Jcg:
+    case AwardPlace::Gun:
         return kind == ReferenceKind::Gun;
-    case Award::Waja:
-    case Award::All:
+    case AwardPlace::Finest:
+        return kind != ReferenceKind::DesignatedCity;
+    default:
         break;
     }
     return false;
@@ -40,6 +44,19 @@ void setClasses(ProgressSummary& s)
 {
     // An applied reference was confirmed when it was applied for.
     const int confirmed = s.count(ReferenceState::Confirmed) + s.count(ReferenceState::Applied);
+    const AwardRules& rules = RulesOf(s.award);
+    if (rules.choice == AwardChoice::EveryExisting) {
+        s.classReached = s.existing && confirmed >= s.existing ? s.existing : 0;
+        s.nextClass = s.classReached ? 0 : s.existing;
+        return;
+    }
+    if (s.award != Award::Jcc && s.award != Award::Jcg && s.award != Award::Waja) {
+        s.classReached = confirmed < rules.firstClass ? 0
+            : rules.classStep ? rules.firstClass + (confirmed - rules.firstClass) / rules.classStep * rules.classStep
+                              : rules.firstClass;
+        s.nextClass = !s.classReached ? rules.firstClass : rules.classStep ? s.classReached + rules.classStep : 0;
+        return;
+    }
     switch (s.award) {
     case Award::Jcc:
         s.classReached = confirmed < 100 ? 0 : std::min(800, confirmed / 50 * 50);
@@ -53,7 +70,7 @@ void setClasses(ProgressSummary& s)
         s.classReached = confirmed / 100 * 100;
         s.nextClass = s.classReached + 100;
         break;
-    case Award::All:
+    default:
         break;
     }
 }
@@ -89,20 +106,39 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
                                   bool includeUnconfirmed, const ReferenceList& list,
                                   const QHash<QString, QDate>& applied)
 {
+    SelectionOptions options;
+    options.award = award;
+    options.includeUnconfirmed = includeUnconfirmed;
+    options.band = band;
+    return SummarizeProgress(contacts, options, list, applied);
+}
+
+ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOptions& choice,
+                                  const ReferenceList& list, const QHash<QString, QDate>& applied)
+{
+    const Award award = choice.award;
     ProgressSummary s;
     s.award = award;
-    s.band = band;
-    s.includeUnconfirmed = includeUnconfirmed;
+    s.band = choice.band;
+    s.endorsements = choice.endorsements;
+    s.season = RulesOf(award).seasonal ? choice.season : 0;
+    s.includeUnconfirmed = choice.includeUnconfirmed;
     s.listDescription = list.description();
     s.listDate = list.lastUpdate();
+    for (int p = 1; p <= 47; ++p)
+        s.prefectureNames[size_t(p)] = list.prefectureName(p);
     if (award == Award::All)
         return s;
 
-    SelectionOptions options{award, includeUnconfirmed, band, &list};
+    SelectionOptions options = choice;
+    options.references = &list;
+    options.applied = nullptr;
     options.dates.reset();
     std::vector<Pick> worked;
     Selection counted = SelectContacts(contacts, options, &worked);
     s.notes = std::move(counted.notes);
+    s.messages = std::move(counted.messages);
+    s.countedOn = counted.countedOn;
     QHash<QString, int> countedBy, workedBy;
     countedBy.reserve(qsizetype(counted.picks.size()));
     workedBy.reserve(qsizetype(worked.size()));
@@ -110,20 +146,22 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
         countedBy.insert(p.reference, p.index);
     for (const Pick& p : worked)
         workedBy.insert(p.reference, p.index);
+    const bool everyExisting = RulesOf(award).choice == AwardChoice::EveryExisting;
+    const int today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toInt();
 
     const auto addRow = [&](const QString& number, const QString& name, int prefecture, int deletedDate,
-                            const ReferenceList::Entry* entry) {
+                            const ReferenceList::Entry* entry, bool onlyWhenCounted = false) {
         const auto c = countedBy.constFind(number);
         const auto w = c == countedBy.cend() ? workedBy.constFind(number) : workedBy.cend();
         const auto a = applied.constFind(number);
         const bool any = c != countedBy.cend() || w != workedBy.cend() || a != applied.cend();
-        if (deletedDate && !any)
+        if ((deletedDate || onlyWhenCounted) && !any)
             return; // a deleted reference only when the log has a contact for it
         SummaryRow row;
         row.number = number;
         row.name = name;
         row.prefecture = list.prefectureName(prefecture);
-        row.prefectureCode = prefecture;
+        row.prefectureCode = award == Award::Ajd ? 0 : prefecture;
         if (entry) {
             row.lat = entry->lat;
             row.lon = entry->lon;
@@ -140,7 +178,15 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
             row.state = ReferenceState::Applied;
             row.appliedDate = *a;
         }
-        ++s.counts[size_t(row.state)];
+        // WACA, WAGA: what no longer exists on the day counted is shown, not counted.
+        const bool exists = !everyExisting || !deletedDate || deletedDate >= (s.countedOn ? s.countedOn : today);
+        if (exists) {
+            ++s.counts[size_t(row.state)];
+            ++s.existing;
+            if (row.state == ReferenceState::Confirmed || row.state == ReferenceState::Applied)
+                ++s.byPrefecture[size_t(award == Award::Ajd ? (number == QLatin1String("0") ? 10 : number.toInt())
+                                                              : prefecture)];
+        }
         s.rows.push_back(std::move(row));
     };
 
@@ -148,14 +194,58 @@ ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, cons
         s.rows.reserve(47);
         for (int p = 1; p <= 47; ++p)
             addRow(QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')), list.prefectureName(p), p, 0, nullptr);
+    } else if (award == Award::Ajd) {
+        s.rows.reserve(10);
+        for (int area = 1; area <= 10; ++area) {
+            QStringList prefectures;
+            for (int p = 1; p <= 47; ++p)
+                if (CallAreaOfPrefecture(p) == area)
+                    prefectures << list.prefectureName(p);
+            addRow(QString::number(area % 10), ProgressSummaryTexts::AreaName(area), 0, 0, nullptr);
+            s.rows.back().prefecture = prefectures.join(QLatin1Char(' '));
+        }
     } else {
         s.rows.reserve(list.entries().size());
-        for (const ReferenceList::Entry& e : list.entries())
+        const bool finest = RulesOf(award).place == AwardPlace::Finest;
+        for (const ReferenceList::Entry& e : list.entries()) {
             if (belongsTo(award, e.kind))
                 addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate, &e);
+            else if (finest && e.kind == ReferenceKind::DesignatedCity) // counted before it had wards
+                addRow(list.number(e), list.name(e), ReferenceList::prefectureOf(e.key), e.deletedDate, &e, true);
+        }
     }
+    if (!everyExisting)
+        s.existing = 0;
     setClasses(s);
     return s;
+}
+
+QString SummaryHeading(const ProgressSummary& s)
+{
+    QString award = AwardCaption(s.award);
+    const QString endorsements = EndorsementCaption(QString(), s.endorsements);
+    if (!endorsements.isEmpty())
+        award += QLatin1Char(' ') + endorsements;
+    if (RulesOf(s.award).seasonal)
+        award += QStringLiteral(" %1 年度").arg(s.season);
+    return ProgressSummaryTexts::Heading(award, s.band, s.includeUnconfirmed, RulesOf(s.award).needsQsl);
+}
+
+QStringList SummaryDetails(const ProgressSummary& s)
+{
+    QStringList lines;
+    if (RulesOf(s.award).seasonal)
+        lines << (s.season ? ProgressSummaryTexts::Season(s.season) : ProgressSummaryTexts::NoSeason());
+    lines << s.messages;
+    if (RulesOf(s.award).place == AwardPlace::Finest) {
+        QStringList counts;
+        for (int p = 1; p <= 47; ++p)
+            if (s.byPrefecture[size_t(p)])
+                counts << QStringLiteral("%1 %2").arg(s.prefectureNames[size_t(p)]).arg(s.byPrefecture[size_t(p)]);
+        if (!counts.isEmpty())
+            lines << ProgressSummaryTexts::ByPrefecture() + QLatin1Char(' ') + counts.join(QStringLiteral("、"));
+    }
+    return lines;
 }
 
 QString SummaryTotalsLine(const ProgressSummary& s)
@@ -171,14 +261,24 @@ QString SummaryTotalsLine(const ProgressSummary& s)
 QString SummaryClassLine(const ProgressSummary& s)
 {
     const int confirmed = s.count(ReferenceState::Confirmed) + s.count(ReferenceState::Applied);
+    const AwardRules& rules = RulesOf(s.award);
+    if (rules.choice == AwardChoice::EveryExisting)
+        return ProgressSummaryTexts::EveryClass(AwardCaption(s.award),
+                                                rules.place == AwardPlace::City ? QStringLiteral("市") : QStringLiteral("郡"),
+                                                s.existing, confirmed, s.countedOn ? IsoDate(s.countedOn) : QString());
     switch (s.award) {
+    case Award::Ajd:
+    case Award::Aja:
+    case Award::AjaYear:
+        return ProgressSummaryTexts::CountClass(AwardCaption(s.award), s.classReached, s.nextClass, confirmed,
+                                                rules.firstClass);
     case Award::Jcc:
         return ProgressSummaryTexts::JccClass(s.classReached, s.nextClass, confirmed);
     case Award::Waja:
         return ProgressSummaryTexts::WajaClass(confirmed);
     case Award::Jcg:
         return ProgressSummaryTexts::JcgClass(confirmed, s.nextClass);
-    case Award::All:
+    default:
         break;
     }
     return QString();
@@ -186,8 +286,12 @@ QString SummaryClassLine(const ProgressSummary& s)
 
 QString SummaryText(const ProgressSummary& s)
 {
-    QStringList lines{ProgressSummaryTexts::Heading(AwardCaption(s.award), s.band, s.includeUnconfirmed),
-                      ProgressSummaryTexts::ListLine(s.listDescription), SummaryTotalsLine(s), SummaryClassLine(s)};
+    QStringList lines{SummaryHeading(s)};
+    const QStringList details = SummaryDetails(s);
+    if (RulesOf(s.award).seasonal && !details.isEmpty())
+        lines << details.first();
+    lines << ProgressSummaryTexts::ListLine(s.listDescription) << SummaryTotalsLine(s) << SummaryClassLine(s);
+    lines << details.mid(RulesOf(s.award).seasonal ? 1 : 0);
     // The applications by date, each with the references it listed first.
     QMap<QDate, int> byDate;
     for (const SummaryRow& r : s.rows)

@@ -1,5 +1,10 @@
 #include "award/ReferenceCheck.h"
 
+#include "award/AwardReference.h"
+
+#include <QStringList>
+#include <algorithm>
+
 namespace {
 
 // ASCII digits and upper-case letters, full-width forms folded, as the
@@ -161,6 +166,106 @@ ListCheck checkWaja(const Contact& contact, const ReferenceList& list)
     return c;
 }
 
+
+ListCheck checkAja(QStringView county, const ReferenceList& list, int japanDate)
+{
+    char s[9];
+    int n = foldCounty(county, s + 1);
+    char* d = s + 1;
+    if (n <= 0)
+        return {};
+    if (n == 6 && allDigits(d, 5) && d[5] >= 'A' && d[5] <= 'Z')
+        n = 5; // a gun's town letter
+    if (!allDigits(d, n))
+        return {};
+    bool restored = false;
+    if (n == 3) {
+        s[0] = '0';
+        d = s;
+        n = 4;
+        restored = true;
+    }
+    if (n < 4 || n > 6)
+        return {};
+    const ReferenceKey key = pack(d, n);
+    const ReferenceList::Entry* e = list.find(key);
+    ListCheck c;
+    switch (n) {
+    case 4:
+        c = verdictFor(e, isCity(e), japanDate, key);
+        // A designated city names no 区; before it had wards it was an ordinary city.
+        if (c.verdict == ListVerdict::Counts && e->kind == ReferenceKind::DesignatedCity
+            && !(japanDate && e->designatedDate && japanDate < e->designatedDate)) {
+            c.verdict = ListVerdict::NoWard;
+            c.key = 0;
+        }
+        break;
+    case 5:
+        c = verdictFor(e, e && e->kind == ReferenceKind::Gun, japanDate, key);
+        break;
+    default: // a ward, Tokyo's at any date
+        c = verdictFor(e, e && (e->kind == ReferenceKind::Ku || e->kind == ReferenceKind::TokyoWardCity), japanDate,
+                       key);
+        break;
+    }
+    c.zeroRestored = restored;
+    return c;
+}
+
+bool isDigitChar(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// The parts of a callsign between slashes, upper case; the index of the home
+// call (the longest part) in *home.
+QStringList callParts(QStringView callsign, qsizetype* home)
+{
+    QStringList parts;
+    for (QStringView p : callsign.trimmed().split(u'/', Qt::SkipEmptyParts))
+        parts << p.toString().toUpper();
+    *home = 0;
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (parts[i].size() > parts[*home].size())
+            *home = i;
+    return parts;
+}
+
+ListCheck checkAjd(const Contact& contact, const ReferenceList& list)
+{
+    ListCheck c;
+    const ListCheck pref = checkWaja(contact, list);
+    int area = pref.verdict == ListVerdict::Counts ? CallAreaOfPrefecture(ReferenceList::prefectureOf(pref.key)) : 0;
+    c.stateDisagrees = pref.stateDisagrees;
+    c.countyPrefecture = pref.countyPrefecture;
+    if (!area && IsJapaneseCallsign(contact.record[WorkField::Callsign]))
+        area = CallAreaOfCallsign(contact.record[WorkField::Callsign]);
+    if (!area)
+        return c;
+    const char digit = char('0' + area % 10);
+    c.verdict = ListVerdict::Counts;
+    c.key = pack(&digit, 1);
+    return c;
+}
+
+ListCheck CheckReferenceFor(Award award, const Contact& contact, const ReferenceList& list, int japanDate)
+{
+    switch (award) {
+    case Award::Waca:
+        return checkJcc(contact.county, list, japanDate);
+    case Award::Waga:
+        return checkJcg(contact.county, list, japanDate);
+    case Award::Ajd:
+        return checkAjd(contact, list);
+    case Award::Aja:
+    case Award::AjaYear:
+        return checkAja(contact.county, list, japanDate);
+    default:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 ListCheck CheckReference(Award award, const Contact& contact, const ReferenceList& list, int japanDate)
@@ -174,6 +279,58 @@ ListCheck CheckReference(Award award, const Contact& contact, const ReferenceLis
         return checkWaja(contact, list);
     case Award::All:
         break;
+    default:
+        return CheckReferenceFor(award, contact, list, japanDate);
     }
     return {};
+}
+
+GeneralRule CheckGeneralRules(const Contact& contact, int japanDate)
+{
+    if (japanDate && japanDate < kFirstCountingDay)
+        return GeneralRule::BeforeFirstDay;
+    const QStringView call = QStringView(contact.record[WorkField::Callsign]).trimmed();
+    if (call.endsWith(u"/MM", Qt::CaseInsensitive) || call.endsWith(u"/AM", Qt::CaseInsensitive))
+        return GeneralRule::MaritimeOrAircraft;
+    return GeneralRule::Kept;
+}
+
+int CallAreaOfPrefecture(int p)
+{
+    // The League's numbers, as STATE and the first two digits of a JCC or JCG
+    // number give them (not the national JIS codes): 01 北海道 (8), 02-07
+    // 東北 (7), 08 新潟 and 09 長野 (0), 10-17 関東 and 山梨 (1), 18-21 東海
+    // (2), 22-27 近畿 (3), 28-30 北陸 (9), 31-35 中国 (4), 36-39 四国 (5),
+    // 40-47 九州・沖縄 (6).
+    static constexpr int kArea[48] = {0, 8, 7, 7, 7, 7, 7, 7, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1,
+                                      2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 9, 9, 9, 4, 4, 4, 4, 4,
+                                      5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6};
+    return p >= 1 && p <= 47 ? kArea[p] : 0;
+}
+
+int CallAreaOfCallsign(QStringView callsign)
+{
+    qsizetype home = 0;
+    const QStringList parts = callParts(callsign, &home);
+    if (parts.isEmpty())
+        return 0;
+    for (qsizetype i = home + 1; i < parts.size(); ++i)
+        if (parts[i].size() == 1 && isDigitChar(parts[i][0]))
+            return parts[i][0] == u'0' ? 10 : parts[i][0].unicode() - u'0';
+    const QString& call = parts[home];
+    if (call.size() >= 3 && IsJapaneseCallsign(call) && isDigitChar(call[2]))
+        return call[2] == u'0' ? 10 : call[2].unicode() - u'0';
+    return 0;
+}
+
+QString StationOf(QStringView callsign)
+{
+    const QStringView t = callsign.trimmed();
+    if (!t.contains(u'/')) {
+        const bool upper = std::none_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; });
+        return upper ? t.toString() : t.toString().toUpper();
+    }
+    qsizetype home = 0;
+    const QStringList parts = callParts(callsign, &home);
+    return parts.isEmpty() ? QString() : parts[home];
 }

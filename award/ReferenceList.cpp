@@ -120,6 +120,15 @@ bool parseNoList(const QJsonObject& root, std::vector<ReferenceList::Entry>& ent
                 return false;
             }
         }
+        if (e.kind == ReferenceKind::DesignatedCity) {
+            // A list without the date keeps the city a designated one at any date.
+            const int designated = dateOf(o.value(QLatin1String("designated_city_date")).toString());
+            if (designated < 0) {
+                *error = AwardTexts::BadEntry(key, QStringLiteral("designated_city_date"));
+                return false;
+            }
+            e.designatedDate = designated;
+        }
         // A place is only drawn on the map; an entry without one still counts.
         const double lat = o.value(QLatin1String("lat")).toDouble();
         const double lon = o.value(QLatin1String("lon")).toDouble();

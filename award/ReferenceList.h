@@ -26,6 +26,7 @@ public:
     struct Entry {
         ReferenceKey key = 0;  // the number packed as AwardReference packs it
         int deletedDate = 0;   // last valid day, YYYYMMDD; 0 while current
+        int designatedDate = 0; // DesignatedCity: the first day with wards, YYYYMMDD; 0 unknown
         quint32 nameOffset = 0;
         quint16 nameLength = 0;
         ReferenceKind kind = ReferenceKind::City;

@@ -10,6 +10,7 @@
 //   award-bench award-select CONTACTS [REPS]  award selection and band table, contacts made in memory
 //   award-bench refs-load REPS           the League's built-in lists read into their table
 //   award-bench award-summary CONTACTS [REPS]  progress summaries of a log of the list's numbers
+//   award-bench league-awards CONTACTS [REPS]  every League award's choice, band table and summary
 //   award-bench adif-make FILE CONTACTS  writes an ADIF export (.adi) of realistic contacts
 //   award-bench adif-open FILE [REPS]    reads it into contacts (ReadLogFile)
 //   award-bench summary-map FILE [REPS]  after the log is open: summary and map file (SVG, PNG) of JCC and WAJA
@@ -141,7 +142,7 @@ int usage()
     std::fprintf(stderr, "usage: award-bench make DIR CONTACTS | scan DIR [REPS] | window DIR [REPS]\n"
                          "                   | print DIR 40|80|B [REPS] | elog DIR [REPS]\n"
                          "                   | award-select CONTACTS [REPS] | refs-load REPS\n"
-                         "                   | award-summary CONTACTS [REPS]\n"
+                         "                   | award-summary CONTACTS [REPS] | league-awards CONTACTS [REPS]\n"
                          "                   | adif-make FILE CONTACTS | adif-open FILE [REPS]\n"
                          "                   | summary-map FILE [REPS]\n"
                          "                   | hamlog-make BASE CONTACTS | hamlog-open FILE [REPS]\n"
@@ -448,6 +449,61 @@ int runAwardSummary(int count, int reps)
     return 0;
 }
 
+// summaryLog's contacts with the stations a long-kept log meets: a pool of
+// 20,000 calls, some portable, some worked from many places, and the power
+// and propagation the endorsements read.
+ContactList leagueLog(int count)
+{
+    ContactList log = summaryLog(count);
+    std::mt19937 rng(26);
+    auto num = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const char* prefixes[] = {"JA", "JH", "JR", "JE", "JF", "JG", "JI", "JJ", "JK", "JL", "JM", "JN", "JO", "JP", "JQ", "JS", "7K", "7L", "7M", "7N"};
+    for (Contact& c : log) {
+        const int station = num(0, 19999);
+        QString call = QStringLiteral("%1%2%3").arg(QLatin1String(prefixes[station % 20])).arg(station / 20 % 10)
+                           .arg(QChar(u'A' + station / 200 % 26)) + QStringLiteral("%1").arg(QChar(u'A' + station % 26));
+        if (num(0, 9) == 0)
+            call += QStringLiteral("/%1").arg(num(0, 9));
+        c.record[WorkField::Callsign] = call;
+        c.dxcc = 339;
+        c.txPower = num(0, 3) ? float(num(1, 100)) : -1;
+        c.propMode = num(0, 49) ? QString() : QStringLiteral("SAT");
+        c.mode = c.record[WorkField::Mode];
+    }
+    return log;
+}
+
+int runLeagueAwards(int count, int reps)
+{
+    const ContactList log = leagueLog(count);
+    const ReferenceList& list = ReferenceList::BuiltIn();
+    const std::vector<int> seasons = SeasonsInLog(log);
+    for (const AwardRules& rules : AllAwardRules()) {
+        if (rules.award == Award::All)
+            continue;
+        const QByteArray name = AwardName(rules.award).toLatin1();
+        SelectionOptions o;
+        o.award = rules.award;
+        o.references = &list;
+        o.season = seasons.empty() ? 0 : seasons.back(); // the log runs from 2015: the first season it has
+        if (rules.seasonal)
+            o.season = 2020;
+        size_t picks = 0;
+        auto ms = timeRuns(reps, [&] { picks = SelectContacts(log, o).picks.size(); });
+        report(("choice " + name).constData(), count, 0, ms);
+        ms = timeRuns(reps, [&] { ScanSelection(log, o); });
+        report(("bands " + name).constData(), count, 0, ms);
+        ProgressSummary s;
+        ms = timeRuns(reps, [&] { s = SummarizeProgress(log, o, list); });
+        report(("summary " + name).constData(), count, 0, ms);
+        o.endorsements = {.mode = QStringLiteral("CW"), .qrp = true};
+        ms = timeRuns(reps, [&] { SelectContacts(log, o); });
+        report(("choice " + name + " CW QRP").constData(), count, 0, ms);
+        std::printf("%-14s %zu listed; %s\n", "", picks, qPrintable(SummaryTotalsLine(s)));
+    }
+    return 0;
+}
+
 // From the open log to the map file written, as --summary-map runs: the
 // summary, the map's figures, the drawing and the file. The first run also
 // reads the outlines (once a process); it is reported apart.
@@ -598,6 +654,8 @@ int main(int argc, char* argv[])
         return runRefsLoad(std::max(1, atoi(argv[2])));
     if (mode == "award-summary")
         return runAwardSummary(std::max(1, atoi(argv[2])), reps);
+    if (mode == "league-awards")
+        return runLeagueAwards(std::max(1, atoi(argv[2])), reps);
     if (mode == "make") {
         if (argc < 4)
             return usage();

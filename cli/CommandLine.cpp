@@ -1,5 +1,8 @@
 #include "cli/CommandLine.h"
 
+#include "award/Award.h"
+#include "award/AwardSelection.h"
+#include "award/AwardTexts.h"
 #include "map/MapFile.h"
 #include "print/RunChoices.h"
 
@@ -94,9 +97,16 @@ QString CommandLineUsage()
         "ログファイル: ADIF (.adi .adif .adx)、HAMLOG の CSV (.csv) または Work.Txt。\n"
         "--pdf も --elog もなければ、これらを選んだ状態でウィンドウを開きます。\n"
         "\n"
-        "  --award all|jcc|jcg|waja   交信の選択 (既定 all: 全交信)\n"
-        "  --unconfirmed              QSL未着の交信も含める (jcc, jcg, waja)\n"
+        "  --award all|jcc|jcg|waja|ajd|aja|aja-year|waca|waga\n"
+        "                             交信の選択 (既定 all: 全交信、aja-year: 年間AJA)\n"
+        "  --unconfirmed              QSL未着の交信も含める (年間AJA は QSL 不要)\n"
+        "  --season YEAR              年間AJA の年度 (YEAR-04-01〜翌年 03-31、既定: ログの最新の年度)\n"
         "  --band B                   バンド (MHz, 例 7, 14, 430)\n"
+        "  --mode M                   特記: モード (例 CW, SSB, FT8, FT4)\n"
+        "  --qrp                      特記: QRP (TX_PWR が 5 W 以下の交信)\n"
+        "  --satellite                特記: 衛星 (PROP_MODE が SAT の交信)\n"
+        "  --dstar                    特記: D-STAR (MODE DIGITALVOICE、SUBMODE DSTAR の交信)\n"
+        "                             特記はバンドを含めて 3 つまで\n"
         "  --format 40|80|B           リストA 40局 (既定), リストA 80局, リストB\n"
         "  --narrow                   罫線印刷の間隔を狭く\n"
         "  --no-rules                 罫線を印刷しない\n"
@@ -113,7 +123,7 @@ QString CommandLineUsage()
         "  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了\n"
         "  --summary-map FILE         集計の地図を FILE (.svg か .png、PNG は幅 2000 ピクセル) に書いて終了\n"
         "  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)\n"
-        "  --new-only                 前回までの申請分を除く (jcc, jcg, waja)\n"
+        "  --new-only                 前回までの申請分 (同じアワード・特記) を除く\n"
         "  --mark-applied             --pdf で書いた一覧を申請済みとして記録する\n"
         "  --help                     この説明\n"
         "  --version                  版\n"
@@ -157,6 +167,12 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption newOnly(QStringLiteral("new-only"));
     const QCommandLineOption markApplied(QStringLiteral("mark-applied"));
     parser.addOptions({excludeMark, newOnly, markApplied, summaryMap});
+    const QCommandLineOption season(QStringLiteral("season"), QString(), QStringLiteral("YEAR"));
+    const QCommandLineOption mode(QStringLiteral("mode"), QString(), QStringLiteral("M"));
+    const QCommandLineOption qrp(QStringLiteral("qrp"));
+    const QCommandLineOption satellite(QStringLiteral("satellite"));
+    const QCommandLineOption dstar(QStringLiteral("dstar"));
+    parser.addOptions({season, mode, qrp, satellite, dstar});
     parser.addPositionalArgument(QStringLiteral("log"), QString());
 
     auto fail = [&](const QString& text) {
@@ -186,14 +202,37 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         o.logPath = positional.first();
 
     if (parser.isSet(award)) {
-        o.award = parser.value(award).toLower();
-        if (!QStringList{QStringLiteral("all"), QStringLiteral("jcc"), QStringLiteral("jcg"), QStringLiteral("waja")}.contains(o.award))
-            return fail(QStringLiteral("--award には all, jcc, jcg, waja のどれかを指定してください: %1").arg(parser.value(award)));
+        const std::optional<Award> a = ParseAward(parser.value(award));
+        QStringList names;
+        for (const AwardRules& r : AllAwardRules())
+            names << QString::fromLatin1(r.name);
+        if (!a)
+            return fail(QStringLiteral("--award には %1 のどれかを指定してください: %2")
+                            .arg(names.join(QStringLiteral(", ")), parser.value(award)));
+        o.award = AwardName(*a);
+    }
+    if (parser.isSet(season)) {
+        bool ok = false;
+        o.season = parser.value(season).trimmed().toInt(&ok);
+        if (!ok || o.season < kFirstAjaSeason || o.season > 9998)
+            return fail(QStringLiteral("--season には %1 年以降の年度を数字で指定してください: %2")
+                            .arg(kFirstAjaSeason)
+                            .arg(parser.value(season)));
+        if (!RulesOf(*ParseAward(o.award)).seasonal)
+            return fail(QStringLiteral("--season は --award aja-year と一緒に指定してください"));
     }
     o.unconfirmed = parser.isSet(unconfirmed);
     o.band = parser.value(band).trimmed();
     if (parser.isSet(band) && o.band.isEmpty())
         return fail(QStringLiteral("--band にバンドを指定してください"));
+    o.endorsements.mode = NormalMode(parser.value(mode));
+    if (parser.isSet(mode) && o.endorsements.mode.isEmpty())
+        return fail(QStringLiteral("--mode にモードを指定してください"));
+    o.endorsements.qrp = parser.isSet(qrp);
+    o.endorsements.satellite = parser.isSet(satellite);
+    o.endorsements.dstar = parser.isSet(dstar);
+    if (o.endorsements.count(o.band) > kMaxEndorsements)
+        return fail(EndorsementTexts::TooMany(EndorsementCaption(o.band, o.endorsements)));
     if (parser.isSet(format)) {
         const QString f = parser.value(format).trimmed().toUpper();
         if (f == QLatin1String("40"))
@@ -267,7 +306,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     if (o.markApplied && o.pdfPath.isEmpty())
         return fail(QStringLiteral("--mark-applied は --pdf と一緒に指定してください"));
     if ((o.newOnly || o.markApplied) && (o.award == QLatin1String("all")))
-        return fail(QStringLiteral("--new-only と --mark-applied には --award jcc, jcg, waja のどれかを指定してください"));
+        return fail(QStringLiteral("--new-only と --mark-applied には --award で all 以外のアワードを指定してください"));
     result.ok = true;
     return result;
 }

@@ -12,6 +12,7 @@
 // when a launcher writes two blanks after the program's name.
 
 #include "award/ContactDate.h"
+#include "award/Endorsements.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,9 +23,11 @@ StartMode DetectStartMode(const QStringList& arguments, const QString& rawComman
 
 struct CommandLineOptions {
     QString logPath;             // empty: none given
-    QString award = QStringLiteral("all");   // all, jcc, jcg, waja
+    QString award = QStringLiteral("all");   // all, jcc, jcg, waja, ajd, aja, aja-year, waca, waga
     bool unconfirmed = false;
     QString band;                // empty: every band
+    Endorsements endorsements;   // --mode, --qrp, --satellite, --dstar
+    int season = 0;              // --season: the yearly AJA's; 0: the log's newest
     int format = 2;              // FormatCode: 40 stations unless told
     bool narrow = false;
     bool rules = true;

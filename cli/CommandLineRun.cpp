@@ -115,6 +115,9 @@ bool openLog(const CommandLineOptions& o, AppModel& model, QTextStream& err)
         tell(err, QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)"));
     model.chooseDates(o.dates);
     model.chooseAward(award.value_or(Award::All), o.unconfirmed);
+    model.chooseEndorsements(o.endorsements, o.band); // their number is checked with the options
+    if (o.season)
+        model.chooseSeason(o.season);
     if (!applyTopUpOptions(o, model, err))
         return false;
     if (list.zerosRestored() > 0)
@@ -257,7 +260,7 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
         return ExitOk;
     }
 
-    PdfDocumentPrinter pdf(o.pdfPath, model.pdfTitle(c.format));
+    PdfDocumentPrinter pdf(o.pdfPath, model.pdfTitle(c.format, o.band));
     ConsolePlatform console(pdf, err);
     PrintRun run(host, pdf);
     const PrintRun::Result result = run.exec();

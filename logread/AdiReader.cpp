@@ -124,7 +124,7 @@ constexpr bool kShared[FieldCount] = {
     /*QthIntl*/ false, /*Comment*/ false, /*CommentIntl*/ false, /*Notes*/ false,
     /*NotesIntl*/ false, /*SrxString*/ false, /*Srx*/ false, /*Cnty*/ true, /*Gridsquare*/ true,
     /*State*/ true, /*Dxcc*/ true, /*QslRcvd*/ true, /*LotwQslRcvd*/ true, /*EqslQslRcvd*/ true,
-    /*StationCallsign*/ true, /*Operator*/ true,
+    /*StationCallsign*/ true, /*Operator*/ true, /*TxPwr*/ true, /*PropMode*/ true,
 };
 constexpr size_t kSharedSlots = 1024; // a field's last values, one slot for each hash value
 

@@ -14,7 +14,7 @@ constexpr const char* kNames[FieldCount] = {
     "CALL", "QSO_DATE", "TIME_ON", "BAND", "FREQ", "MODE", "SUBMODE", "NAME", "NAME_INTL", "QTH",
     "QTH_INTL", "COMMENT", "COMMENT_INTL", "NOTES", "NOTES_INTL", "SRX_STRING", "SRX", "CNTY",
     "GRIDSQUARE", "STATE", "DXCC", "QSL_RCVD", "LOTW_QSL_RCVD", "EQSL_QSL_RCVD",
-    "STATION_CALLSIGN", "OPERATOR",
+    "STATION_CALLSIGN", "OPERATOR", "TX_PWR", "PROP_MODE",
 };
 constexpr qsizetype kLongestName = 16; // STATION_CALLSIGN
 constexpr auto kLengths = [] {
@@ -283,6 +283,11 @@ void ContactBuilder::addRecord(Values& v)
     bool ok = false;
     const int dxcc = v[Dxcc].toInt(&ok);
     c.dxcc = ok ? dxcc : -1;
+    const float power = v[TxPwr].toFloat(&ok);
+    c.txPower = ok && power >= 0 ? power : -1;
+    c.mode = kept(v[Mode]);
+    c.submode = kept(v[Submode]);
+    c.propMode = kept(v[PropMode]);
     c.confirmed = isYesOrVerified(v[QslRcvd]) || isYesOrVerified(v[LotwQslRcvd]) || isYesOrVerified(v[EqslQslRcvd]);
     clear(v);
 }

@@ -16,7 +16,7 @@ namespace adif {
 enum Field : int {
     Call, QsoDate, TimeOn, Band, Freq, Mode, Submode, Name, NameIntl, Qth, QthIntl,
     Comment, CommentIntl, Notes, NotesIntl, SrxString, Srx, Cnty, Gridsquare, State, Dxcc,
-    QslRcvd, LotwQslRcvd, EqslQslRcvd, StationCallsign, Operator,
+    QslRcvd, LotwQslRcvd, EqslQslRcvd, StationCallsign, Operator, TxPwr, PropMode,
     FieldCount
 };
 

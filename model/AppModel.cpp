@@ -2,6 +2,7 @@
 
 #include "award/ApplicationHistory.h"
 #include "award/ApplicationTexts.h"
+#include "award/AwardTexts.h"
 #include "logread/LogReader.h"
 #include "platform/FileTest.h"
 #include "records/ContactSource.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 AppModel::AppModel(Start start, const QString& programFolder, const QStringList& arguments)
     : m_start(start)
@@ -129,6 +131,10 @@ bool AppModel::openLog(const QString& path, LogReadResult& read)
     m_list.setLog(std::move(read.contacts), read.kind == LogKind::WorkFile);
     read.contacts.clear();
     m_list.choose(m_list.award(), m_list.includeUnconfirmed());
+    // The newest season unless the one chosen is in this log too.
+    const std::vector<int> logSeasons = SeasonsInLog(m_list.contacts());
+    if (!logSeasons.empty() && std::find(logSeasons.begin(), logSeasons.end(), m_list.season()) == logSeasons.end())
+        m_list.setSeason(logSeasons.front());
     // Another log may be another applicant's.
     if (m_newOnly)
         setNewOnly(true);
@@ -140,6 +146,40 @@ void AppModel::chooseAward(Award award, bool includeUnconfirmed)
 {
     m_list.choose(award, includeUnconfirmed);
     emit contactsChanged();
+}
+
+bool AppModel::chooseEndorsements(const Endorsements& endorsements, const QString& band, QString* error)
+{
+    if (endorsements.count(band) > kMaxEndorsements) {
+        if (error)
+            *error = EndorsementTexts::TooMany(EndorsementCaption(band, endorsements));
+        return false;
+    }
+    m_list.setEndorsements(endorsements);
+    emit contactsChanged();
+    return true;
+}
+
+QString AppModel::endorsementProblem(const QString& band) const
+{
+    const Endorsements& e = m_list.endorsements();
+    return e.count(band) > kMaxEndorsements ? EndorsementTexts::TooMany(EndorsementCaption(band, e)) : QString();
+}
+
+void AppModel::chooseSeason(int season)
+{
+    m_list.setSeason(season);
+    emit contactsChanged();
+}
+
+std::vector<int> AppModel::seasons() const
+{
+    return logOpen() && !m_list.fixedOrder() ? SeasonsInLog(m_list.contacts()) : std::vector<int>();
+}
+
+QStringList AppModel::modes() const
+{
+    return logOpen() && !m_list.fixedOrder() ? ModesInLog(m_list.contacts()) : QStringList();
 }
 
 void AppModel::chooseDates(DateChoice dates)
@@ -168,7 +208,10 @@ QString AppModel::listNotes(int maxLines) const
 {
     if (family() || !logOpen())
         return QString();
-    return ListNotesMessage(m_list.notes(), maxLines);
+    QStringList parts = m_list.messages();
+    if (const QString notes = ListNotesMessage(m_list.notes(), maxLines); !notes.isEmpty())
+        parts << notes;
+    return parts.join(QLatin1Char('\n'));
 }
 
 AppModel::SummaryStatus AppModel::summaryStatus() const
@@ -190,10 +233,18 @@ ProgressSummary AppModel::summary(const QString& band)
     const bool every = band.isEmpty() || band == QLatin1String("ALL") || band == QLatin1String("NON");
     const ContactList& contacts = summaryStatus() == SummaryStatus::Ready ? m_list.contacts() : none;
     // What earlier applications listed shows as 申請済 with its date.
+    ApplicationKind kind = m_list.kind(every ? QStringLiteral("ALL") : band);
+    kind.award = summaryAward();
     const QHash<QString, QDate> applied = summaryStatus() == SummaryStatus::Ready
-        ? appliedDates(summaryAward(), every ? QStringLiteral("ALL") : band) : QHash<QString, QDate>();
-    return SummarizeProgress(contacts, summaryAward(), every ? QString() : band, m_list.includeUnconfirmed(),
-                             references(), applied);
+        ? appliedDates(kind) : QHash<QString, QDate>();
+    SelectionOptions options;
+    options.award = summaryAward();
+    options.includeUnconfirmed = m_list.includeUnconfirmed();
+    options.band = every ? QString() : band;
+    options.endorsements = m_list.endorsements();
+    options.season = m_list.season();
+    options.excludeMark = m_list.excludeMark();
+    return SummarizeProgress(contacts, options, references(), applied);
 }
 
 const WorkFileScan& AppModel::scan() const
@@ -230,15 +281,38 @@ QString AppModel::contactsName() const
     return QDir::toNativeSeparators(family() ? workFilePath() : m_logPath);
 }
 
-QString AppModel::pdfFileName(int format) const
+QString AppModel::pdfFileName(int format, const QString& band) const
 {
-    const QString call = applicantCallsign();
-    return (call.isEmpty() ? QString() : call + QLatin1Char('-')) + FormatName(format) + QStringLiteral(".pdf");
+    QStringList parts;
+    if (const QString call = applicantCallsign(); !call.isEmpty())
+        parts << call;
+    const Award award = m_list.fixedOrder() ? Award::All : m_list.award();
+    if (award != Award::All) {
+        parts << AwardName(award).toUpper();
+        if (RulesOf(award).seasonal && m_list.season())
+            parts << QString::number(m_list.season());
+    }
+    if (const QString tag = EndorsementTag(band, m_list.endorsements()); award != Award::All && !tag.isEmpty())
+        parts << tag;
+    parts << FormatName(format);
+    QString name = parts.join(QLatin1Char('-')) + QStringLiteral(".pdf");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return name;
 }
 
-QString AppModel::pdfTitle(int format) const
+QString AppModel::pdfTitle(int format, const QString& band) const
 {
-    return QStringLiteral("%1 %2").arg(applicantCallsign(), FormatName(format)).trimmed();
+    QStringList parts{applicantCallsign()};
+    const Award award = m_list.fixedOrder() ? Award::All : m_list.award();
+    if (award != Award::All) {
+        parts << AwardCaption(award);
+        if (RulesOf(award).seasonal && m_list.season())
+            parts << QStringLiteral("%1 年度").arg(m_list.season());
+        parts << EndorsementCaption(band, m_list.endorsements());
+    }
+    parts << FormatName(format);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 void AppModel::setExcludeMark(QChar mark)
@@ -260,14 +334,16 @@ bool AppModel::setNewOnly(bool on)
         m_list.setExcludedReferences({});
     } else if (applicantCallsign().isEmpty()) {
         // Nobody has applied under no callsign: everything is new.
-        m_list.setExcludedReferences([](Award, const QString&) { return QSet<QString>(); });
+        m_list.setExcludedReferences([](const ApplicationKind&) { return AppliedBefore(); });
     } else {
         ApplicationHistory history(outputFolder(), applicantCallsign());
         ok = history.load();
         if (ok) {
             m_list.setExcludedReferences(
-                [this, lookup = history.appliedLookup()](Award award, const QString& band) {
-                    return lookup(award, applicationBand(band));
+                [this, lookup = history.appliedLookup()](const ApplicationKind& kind) {
+                    ApplicationKind k = kind;
+                    k.band = applicationBand(kind.band);
+                    return lookup(k);
                 });
         } else {
             m_historyError = history.error();
@@ -301,7 +377,8 @@ bool AppModel::markApplied(const QString& band, const QDate& date)
         return false;
     }
     ApplicationHistory history(outputFolder(), applicantCallsign());
-    const Application a = MakeApplication(m_list.award(), applicationBand(band), date, m_list.contacts(), m_list.selection(band));
+    const Application a = MakeApplication(m_list.award(), applicationBand(band), date, m_list.contacts(),
+                                          m_list.selection(band), m_list.endorsements(), m_list.season());
     if (!history.record(a)) {
         m_historyError = history.error();
         return false;
@@ -333,6 +410,11 @@ bool AppModel::takeBackLastApplication(Application* taken)
 
 QHash<QString, QDate> AppModel::appliedDates(Award award, const QString& band)
 {
+    return appliedDates(ApplicationKind{award, band, {}, 0});
+}
+
+QHash<QString, QDate> AppModel::appliedDates(const ApplicationKind& kind)
+{
     m_historyError.clear();
     if (applicantCallsign().isEmpty())
         return {};
@@ -341,5 +423,7 @@ QHash<QString, QDate> AppModel::appliedDates(Award award, const QString& band)
         m_historyError = history.error();
         return {};
     }
-    return history.appliedDates(award, applicationBand(band));
+    ApplicationKind k = kind;
+    k.band = applicationBand(kind.band);
+    return history.appliedDates(k);
 }

@@ -109,6 +109,23 @@ public:
     QString logOperator() const { return m_logOperator; }
     const AwardList& list() const { return m_list; }
     void chooseAward(Award award, bool includeUnconfirmed);
+    // The endorsements besides the band (a mode as the log names it, QRP,
+    // satellite, D-STAR). False, leaving them as they were, with
+    // EndorsementTexts::TooMany() in *error when with `band` ("" or "ALL":
+    // none) they would be more than three.
+    bool chooseEndorsements(const Endorsements& endorsements, const QString& band = QString(),
+                            QString* error = nullptr);
+    const Endorsements& endorsements() const { return m_list.endorsements(); }
+    // Why a list on `band` cannot be made with the endorsements chosen (a
+    // band chosen after them may make four); empty when it can.
+    QString endorsementProblem(const QString& band) const;
+    // The yearly AJA's season (the year of its 1 April); a log opened chooses
+    // its newest one.
+    void chooseSeason(int season);
+    int season() const { return m_list.season(); }
+    // The seasons of the open log, newest first; the modes of the open log.
+    std::vector<int> seasons() const;
+    QStringList modes() const;
 
     // The date printed on the sheet and written to the electronic log; the
     // League's rule (Japan time for Japanese stations, UTC for the others)
@@ -155,10 +172,13 @@ public:
     QString contactsName() const;
 
     // ---- a PDF file of the list ----
-    // "<callsign>-<format>.pdf", or "<format>.pdf" while no callsign is known.
-    QString pdfFileName(int format) const;
-    // The document title: "<callsign> <format>".
-    QString pdfTitle(int format) const;
+    // "<callsign>-<format>.pdf", or "<format>.pdf" while no callsign is known;
+    // with a League award "<callsign>-<award>[-<season>][-<band and
+    // endorsements>]-<format>.pdf".
+    QString pdfFileName(int format, const QString& band = QString()) const;
+    // The document title: "<callsign> <format>", with a League award
+    // "<callsign> <award> [<season> 年度] [<endorsements>] <format>".
+    QString pdfTitle(int format, const QString& band = QString()) const;
 
     // ---- what a logger's log keeps out, top-up applications ----
     // Contacts whose QSL route mark is this never count (null: none).
@@ -182,6 +202,7 @@ public:
     QString historyPath() const;
     // The references applied for with that award and band, with the date first applied.
     QHash<QString, QDate> appliedDates(Award award, const QString& band);
+    QHash<QString, QDate> appliedDates(const ApplicationKind& kind);
     // The band an application is kept under: empty for every band.
     QString applicationBand(const QString& band) const;
 

@@ -120,6 +120,11 @@ struct Contact {
     // How the card goes, the first QSL column of a HAMLOG line ('J' bureau,
     // 'N' none, or the user's own mark); null when blank or not given.
     QChar qslRoute;
+    // ADIF only; what the endorsements read.
+    QString mode;            // MODE as written (record[Mode] holds SUBMODE when there is one)
+    QString submode;         // SUBMODE as written
+    QString propMode;        // PROP_MODE as written ("SAT" through a satellite)
+    float txPower = -1;      // TX_PWR in watts; -1 when missing or not a number
     bool confirmed = false;  // QSL_RCVD, LOTW_QSL_RCVD or EQSL_QSL_RCVD is Y or V
 };
 

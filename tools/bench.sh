@@ -37,6 +37,8 @@ echo "== the League's reference lists: built-in list read into its table"
 "$bench" refs-load 50
 echo "== progress summary (集計) of a log of the list's numbers, after the log is open"
 "$bench" award-summary 100000 20
+echo "== AJD, AJA, the yearly AJA, WACA, WAGA: choice, band table, summary (contacts made in memory)"
+"$bench" league-awards 100000 20
 echo "== ADIF log opened (read, decoded into contacts)"
 "$bench" adif-make "$work/log.adi" 100000
 "$bench" adif-open "$work/log.adi" 10

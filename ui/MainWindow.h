@@ -99,6 +99,8 @@ public:
     void addStandaloneStrip(QWidget* strip);
     void setLogName(const QString& name);
     void showStatus(const QString& text);
+    // The band box's band; empty for ALL.
+    QString bandFilter() const { return m_bandFilter; }
     // Sets the controls to these choices (the command line's), then the page range.
     void applyChoices(const RunChoices& choices);
 

@@ -72,6 +72,11 @@ public:
             platform().messageBox(MainWindowTexts::NoLogOpen);
             return false;
         }
+        // A band chosen after three endorsements would make a fourth.
+        if (const QString refused = m.family() ? QString() : m.endorsementProblem(f.m_bandFilter); !refused.isEmpty()) {
+            platform().messageBox(refused);
+            return false;
+        }
         const AppModel::Corrections read = m.readCorrections();
         if (read.status == AppModel::Corrections::Status::NoFile) {
             platform().messageBox(MainWindowTexts::EnvFileMissing, MainWindowTexts::TitleRavo);
@@ -282,7 +287,7 @@ void MainWindow::savePdf()
         return;
     // The name and title follow the log open now and the settings as saved.
     m_model->readStartupSettings();
-    const QString name = m_model->pdfFileName(choices.format);
+    const QString name = m_model->pdfFileName(choices.format, m_bandFilter);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path = platform().askSaveFile(MainWindowTexts::SavePdfTitle, QDir(folder).filePath(name), MainWindowTexts::SavePdfFilter);
     if (path.isEmpty())
@@ -290,7 +295,7 @@ void MainWindow::savePdf()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
 
-    PdfDocumentPrinter pdf(path, m_model->pdfTitle(choices.format));
+    PdfDocumentPrinter pdf(path, m_model->pdfTitle(choices.format, m_bandFilter));
     RunHost host(*this, RunHost::Purpose::Save);
     PrintRun run(host, pdf);
     if (run.exec() != PrintRun::Result::Done) {

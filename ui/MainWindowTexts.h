@@ -58,6 +58,17 @@ inline const QString AskCallsignTitle = QStringLiteral("申請者のコールサ
 inline const QString AskCallsign = QStringLiteral("ログシートに印刷する申請者のコールサインを入力してください\n(設定ファイルに保存し、次からは聞きません)");
 inline const QString TipOptionElogStandalone = QStringLiteral("%1 フォルダに JARL.txt ファイルを作ります");
 inline const QString DateChoiceLabel = QStringLiteral("日付");
+inline const QString EndorsementsLabel = QStringLiteral("特記");
+inline const QString AnyMode = QStringLiteral("モード指定なし");
+inline const QString Qrp = QStringLiteral("QRP");
+inline const QString Satellite = QStringLiteral("衛星");
+inline const QString Dstar = QStringLiteral("D-STAR");
+inline const QString TipEndorsements = QStringLiteral("申請の特記。バンド (上のバンド欄) を含めて 3 つまで");
+inline const QString TipQrp = QStringLiteral("自局の送信出力 (TX_PWR) が 5 W 以下の交信だけ");
+inline const QString TipSatellite = QStringLiteral("衛星経由 (PROP_MODE が SAT) の交信だけ");
+inline const QString TipDstar = QStringLiteral("D-STAR (MODE DIGITALVOICE、SUBMODE DSTAR) の交信だけ");
+inline const QString SeasonLabel = QStringLiteral("年度");
+inline QString SeasonItem(int season) { return QStringLiteral("%1 年度").arg(season); }
 inline const QString TipDateChoice = QStringLiteral("ログシートと電子ログに書く日付。連盟の決まりでは日本の局は日本時間 (QSL カードの日付)、ほかは UTC");
 inline const QString NoLogOpen = QStringLiteral("ログが開かれていません。「ファイル」→「開く...」でログを開いてください");
 

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString kMenuFile = QStringLiteral("ファイル");
@@ -29,7 +31,11 @@ const QString kOpenTitle = QStringLiteral("ログを開く");
 const QString kOpenFilter = QStringLiteral("ログ (*.adi *.adif *.adx *.csv *.ADI *.ADIF *.ADX *.CSV *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;HAMLOG CSV (*.csv *.CSV);;すべてのファイル (*)");
 const QString kWorkFileAwards = QStringLiteral("Work.Txt は全交信をそのままの順で印刷します");
 const QString kZerosRestored = QStringLiteral("CNTY の JCC 番号が 3 桁の交信が %1 件ありました。先頭の 0 が落ちたものとして補います (例 602 → 0602)。");
-const Award kAwards[] = {Award::All, Award::Jcc, Award::Jcg, Award::Waja};
+// The award box lists the rule table's awards in its order.
+Award awardAt(int index)
+{
+    return AllAwardRules()[size_t(index)].award;
+}
 const DateChoice kDates[] = {DateChoice::JapanForJapanese, DateChoice::Utc, DateChoice::Japan};
 } // namespace
 
@@ -57,11 +63,13 @@ void StandaloneSession::attach()
     connect(fileMenu, &QMenu::aboutToShow, this, [this] { fillRecent(); });
 
     awardFrame = new QGroupBox(kAwardFrame);
-    auto* row = new QHBoxLayout(awardFrame);
-    row->setContentsMargins(10, 14, 10, 6);
+    auto* rows = new QVBoxLayout(awardFrame);
+    rows->setContentsMargins(10, 14, 10, 6);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     awardBox = new QComboBox(awardFrame);
-    for (Award a : kAwards)
-        awardBox->addItem(AwardCaption(a));
+    for (const AwardRules& r : AllAwardRules())
+        awardBox->addItem(AwardCaption(r.award));
     unconfirmedBox = new QCheckBox(kUnconfirmed, awardFrame);
     row->addWidget(awardBox);
     row->addSpacing(16);
@@ -75,7 +83,42 @@ void StandaloneSession::attach()
     dateLabel->setBuddy(dateBox);
     row->addWidget(dateLabel);
     row->addWidget(dateBox);
+
+    // The endorsements beside the band box's band, and the yearly AJA's season.
+    auto* endorsements = new QHBoxLayout;
+    rows->addLayout(endorsements);
+    auto* endorsementsLabel = new QLabel(MainWindowTexts::EndorsementsLabel, awardFrame);
+    endorsementsLabel->setToolTip(MainWindowTexts::TipEndorsements);
+    modeBox = new QComboBox(awardFrame);
+    modeBox->addItem(MainWindowTexts::AnyMode);
+    modeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    endorsementsLabel->setBuddy(modeBox);
+    qrpBox = new QCheckBox(MainWindowTexts::Qrp, awardFrame);
+    qrpBox->setToolTip(MainWindowTexts::TipQrp);
+    satelliteBox = new QCheckBox(MainWindowTexts::Satellite, awardFrame);
+    satelliteBox->setToolTip(MainWindowTexts::TipSatellite);
+    dstarBox = new QCheckBox(MainWindowTexts::Dstar, awardFrame);
+    dstarBox->setToolTip(MainWindowTexts::TipDstar);
+    endorsements->addWidget(endorsementsLabel);
+    endorsements->addWidget(modeBox);
+    endorsements->addSpacing(8);
+    endorsements->addWidget(qrpBox);
+    endorsements->addWidget(satelliteBox);
+    endorsements->addWidget(dstarBox);
+    endorsements->addStretch();
+    seasonLabel = new QLabel(MainWindowTexts::SeasonLabel, awardFrame);
+    seasonBox = new QComboBox(awardFrame);
+    seasonLabel->setBuddy(seasonBox);
+    endorsements->addWidget(seasonLabel);
+    endorsements->addWidget(seasonBox);
+    seasonLabel->setVisible(false);
+    seasonBox->setVisible(false);
+
     m_form.addStandaloneStrip(awardFrame);
+    connect(modeBox, &QComboBox::activated, this, [this](int) { endorsementsChanged(); });
+    for (QCheckBox* box : {qrpBox, satelliteBox, dstarBox})
+        connect(box, &QCheckBox::clicked, this, [this] { endorsementsChanged(); });
+    connect(seasonBox, &QComboBox::activated, this, [this](int) { seasonChanged(); });
     connect(awardBox, &QComboBox::activated, this, [this](int) { awardChanged(); });
     connect(unconfirmedBox, &QCheckBox::clicked, this, [this] { awardChanged(); });
     connect(dateBox, &QComboBox::activated, this, [this](int) { datesChanged(); });
@@ -155,12 +198,16 @@ bool StandaloneSession::openLog(const QString& path)
     awardBox->setEnabled(!workFile);
     unconfirmedBox->setEnabled(!workFile);
     dateBox->setEnabled(!workFile);
+    for (QWidget* w : std::initializer_list<QWidget*>{modeBox, qrpBox, satelliteBox, dstarBox, seasonBox})
+        w->setEnabled(!workFile);
+    fillLogChoices();
     awardBox->setToolTip(workFile ? kWorkFileAwards : QString());
     dateBox->setToolTip(workFile ? kWorkFileAwards : MainWindowTexts::TipDateChoice);
     if (workFile)
         awardBox->setCurrentIndex(0);
     m_form.setLogName(QFileInfo(path).fileName());
-    m_model.chooseAward(kAwards[awardBox->currentIndex()], unconfirmedBox->isChecked());
+    m_model.chooseAward(awardAt(awardBox->currentIndex()), unconfirmedBox->isChecked());
+    showEndorsements();
     showCounts();
 
     // A new log: its notes are told even when another log had the same.
@@ -175,7 +222,7 @@ bool StandaloneSession::openLog(const QString& path)
 void StandaloneSession::chooseAward(Award award, bool includeUnconfirmed)
 {
     for (int i = 0; i < awardBox->count(); ++i)
-        if (kAwards[i] == award)
+        if (awardAt(i) == award)
             awardBox->setCurrentIndex(i);
     unconfirmedBox->setChecked(includeUnconfirmed);
     awardChanged();
@@ -184,11 +231,75 @@ void StandaloneSession::chooseAward(Award award, bool includeUnconfirmed)
 void StandaloneSession::awardChanged()
 {
     // What a contact needs to count, for a list that comes out short.
+    const Award award = awardAt(awardBox->currentIndex());
     if (!m_model.list().fixedOrder())
-        awardBox->setToolTip(AwardNeeds(kAwards[awardBox->currentIndex()]));
-    m_model.chooseAward(kAwards[awardBox->currentIndex()], unconfirmedBox->isChecked());
+        awardBox->setToolTip(AwardNeeds(award));
+    m_model.chooseAward(award, unconfirmedBox->isChecked());
+    showEndorsements();
     showCounts();
     tellNotes();
+}
+
+void StandaloneSession::endorsementsChanged()
+{
+    Endorsements e;
+    e.mode = modeBox->currentIndex() > 0 ? modeBox->currentText() : QString();
+    e.qrp = qrpBox->isChecked();
+    e.satellite = satelliteBox->isChecked();
+    e.dstar = dstarBox->isChecked();
+    QString refused;
+    if (!m_model.chooseEndorsements(e, m_form.bandFilter(), &refused))
+        platform().messageBox(refused);
+    showEndorsements(); // a refused one is taken off again
+    showCounts();
+    tellNotes();
+}
+
+void StandaloneSession::chooseEndorsements(const Endorsements& endorsements, int season)
+{
+    QString refused;
+    if (!m_model.chooseEndorsements(endorsements, m_form.bandFilter(), &refused))
+        platform().messageBox(refused);
+    if (season)
+        m_model.chooseSeason(season);
+    fillLogChoices();
+    showEndorsements();
+    showCounts();
+    tellNotes();
+}
+
+void StandaloneSession::seasonChanged()
+{
+    m_model.chooseSeason(seasonBox->currentData().toInt());
+    showCounts();
+    tellNotes();
+}
+
+void StandaloneSession::fillLogChoices()
+{
+    modeBox->clear();
+    modeBox->addItem(MainWindowTexts::AnyMode);
+    for (const QString& mode : m_model.modes())
+        modeBox->addItem(mode);
+    // A mode chosen for another log stays, so that the choice is seen.
+    if (const QString chosen = m_model.endorsements().mode; !chosen.isEmpty() && modeBox->findText(chosen) < 0)
+        modeBox->addItem(chosen);
+    seasonBox->clear();
+    for (int season : m_model.seasons())
+        seasonBox->addItem(MainWindowTexts::SeasonItem(season), season);
+}
+
+void StandaloneSession::showEndorsements()
+{
+    const Endorsements& e = m_model.endorsements();
+    modeBox->setCurrentIndex(e.mode.isEmpty() ? 0 : std::max(0, modeBox->findText(e.mode)));
+    qrpBox->setChecked(e.qrp);
+    satelliteBox->setChecked(e.satellite);
+    dstarBox->setChecked(e.dstar);
+    const bool seasonal = RulesOf(m_model.list().award()).seasonal && !m_model.list().fixedOrder();
+    seasonLabel->setVisible(seasonal);
+    seasonBox->setVisible(seasonal);
+    seasonBox->setCurrentIndex(seasonBox->findData(m_model.season()));
 }
 
 void StandaloneSession::chooseDates(DateChoice dates)
@@ -233,7 +344,13 @@ void StandaloneSession::showCounts()
                        .arg(QFileInfo(m_model.logPath()).fileName())
                        .arg(list.contactCount())
                        .arg(listed)
-                       .arg(AwardCaption(list.fixedOrder() ? Award::All : list.award()));
+                       .arg(AwardCaption(list.fixedOrder() ? Award::All : list.award())
+                            + (RulesOf(list.award()).seasonal && !list.fixedOrder() && list.season()
+                                   ? QLatin1Char(' ') + MainWindowTexts::SeasonItem(list.season())
+                                   : QString())
+                            + (list.fixedOrder() || !list.endorsements().any()
+                                   ? QString()
+                                   : QLatin1Char(' ') + EndorsementCaption(QString(), list.endorsements())));
     if (m_model.newOnly() && !list.fixedOrder() && list.award() != Award::All)
         text += QStringLiteral("、前回までの申請分を除く");
     if (list.zerosRestored() > 0)

@@ -7,6 +7,7 @@
 
 #include "award/Award.h"
 #include "award/ContactDate.h"
+#include "award/Endorsements.h"
 #include "print/RunChoices.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QMenu;
 
 class StandaloneSession : public QObject {
@@ -35,6 +37,9 @@ public:
     bool openLog(const QString& path);
     void chooseAward(Award award, bool includeUnconfirmed);
     void chooseDates(DateChoice dates);
+    // The endorsements and the yearly AJA's season (0: the log's newest) as
+    // the command line gave them; a fourth with the band is refused and told.
+    void chooseEndorsements(const Endorsements& endorsements, int season);
     // Says once why the user's list of the League was not used, if it was not.
     void tellReferenceProblem();
 
@@ -46,12 +51,25 @@ public:
     QComboBox* awardBox = nullptr;
     QCheckBox* unconfirmedBox = nullptr;
     QComboBox* dateBox = nullptr;
+    // The endorsements beside the band, and the yearly AJA's season.
+    QComboBox* modeBox = nullptr;
+    QCheckBox* qrpBox = nullptr;
+    QCheckBox* satelliteBox = nullptr;
+    QCheckBox* dstarBox = nullptr;
+    QLabel* seasonLabel = nullptr;
+    QComboBox* seasonBox = nullptr;
     ApplicationStrip* applications = nullptr; // new-only, exclusion mark, applied
 
 private:
     void askAndOpen();
     void awardChanged();
     void datesChanged();
+    void endorsementsChanged();
+    void seasonChanged();
+    // The mode and season boxes offer what the open log has.
+    void fillLogChoices();
+    // The boxes as the model has them (after a refusal, a log opened).
+    void showEndorsements();
     // The list's notes on the open log, unless the same were the last shown.
     void tellNotes();
     void fillRecent();

@@ -157,6 +157,9 @@ SummaryWindow::SummaryWindow(QWidget* parent)
     listLabel = new QLabel(this);
     totalsLabel = new QLabel(this);
     classLabel = new QLabel(this);
+    detailsLabel = new QLabel(this);
+    detailsLabel->setWordWrap(true);
+    detailsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     shownLabel = new QLabel(this);
 
     auto* filters = new QHBoxLayout;
@@ -205,6 +208,7 @@ SummaryWindow::SummaryWindow(QWidget* parent)
     layout->addWidget(listLabel);
     layout->addWidget(totalsLabel);
     layout->addWidget(classLabel);
+    layout->addWidget(detailsLabel);
     layout->addLayout(filters);
     auto* tableSide = new QWidget(this);
     auto* tableLayout = new QVBoxLayout(tableSide);
@@ -227,10 +231,18 @@ void SummaryWindow::setSummary(ProgressSummary summary)
     model->setSummary(&m_summary);
     mapView->setMap(BuildSummaryMap(m_summary));
     pickPrefecture(0);
-    setWindowTitle(SummaryTexts::Title(AwardCaption(m_summary.award)));
+    QString award = AwardCaption(m_summary.award);
+    if (RulesOf(m_summary.award).seasonal && m_summary.season)
+        award += QStringLiteral(" %1 年度").arg(m_summary.season);
+    if (const QString e = EndorsementCaption(QString(), m_summary.endorsements); !e.isEmpty())
+        award += QLatin1Char(' ') + e;
+    setWindowTitle(SummaryTexts::Title(award));
     listLabel->setText(m_summary.listDescription);
     totalsLabel->setText(SummaryTotalsLine(m_summary));
     classLabel->setText(SummaryClassLine(m_summary));
+    const QStringList details = SummaryDetails(m_summary);
+    detailsLabel->setText(details.join(QLatin1Char('\n')));
+    detailsLabel->setVisible(!details.isEmpty());
     table->resizeColumnsToContents();
     updateShown();
 }

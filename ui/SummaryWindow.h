@@ -78,6 +78,7 @@ public:
     QLabel* listLabel = nullptr;
     QLabel* totalsLabel = nullptr;
     QLabel* classLabel = nullptr;
+    QLabel* detailsLabel = nullptr; // the season, notes on the choice, AJA's count by prefecture
     QLabel* shownLabel = nullptr;
     QPushButton* csvButton = nullptr;
     QPushButton* imageButton = nullptr;
