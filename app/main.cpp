@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
+#include "cli/CommandLineTexts.h"
 #include "windows/Form1.h"
 #include "platform/RawCommandLine.h"
 #include "windows/ApplicationStrip.h"
@@ -8,10 +9,12 @@
 #include "award/Award.h"
 #include "award/ReferenceList.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/QtPrinter.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <cstdio>
 
@@ -90,14 +93,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("award-log-print"));
     QApplication::setApplicationVersion(QStringLiteral(AWARD_VERSION));
     installFontSubstitutions();
+    InstallLanguage(StartLanguage(family ? StartMode::Family : StartMode::Standalone, args,
+                                  family ? QString() : UserSettings::language(UserSettings::path()),
+                                  QLocale::system().uiLanguages()));
     if (family)
         return runFamily(app);
+    // Again, with the translation in place: the errors in the user's language.
+    parse = ParseCommandLine(args);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!parse.ok) {
-        err << "award-log-print: " << parse.error << Qt::endl
-            << QStringLiteral("使い方は award-log-print --help で表示します") << Qt::endl;
+        err << "award-log-print: " << parse.error << Qt::endl << CommandLineTexts::SeeHelp << Qt::endl;
         return ExitUsage;
     }
     const CommandLineOptions& o = parse.options;

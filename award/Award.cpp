@@ -1,4 +1,5 @@
 #include "award/Award.h"
+#include "award/AwardTexts.h"
 
 #include <array>
 
@@ -6,13 +7,13 @@ namespace {
 struct Names {
     Award award;
     const char* name;
-    const char16_t* caption;
+    Text caption;
 };
 constexpr std::array<Names, 4> kNames{{
-    {Award::All, "all", u"全交信"},
-    {Award::Jcc, "jcc", u"JCC"},
-    {Award::Jcg, "jcg", u"JCG"},
-    {Award::Waja, "waja", u"WAJA"},
+    {Award::All, "all", AwardTexts::AllContacts},
+    {Award::Jcc, "jcc", AwardTexts::Jcc},
+    {Award::Jcg, "jcg", AwardTexts::Jcg},
+    {Award::Waja, "waja", AwardTexts::Waja},
 }};
 }
 
@@ -20,7 +21,7 @@ std::optional<Award> ParseAward(const QString& text)
 {
     const QString t = text.trimmed();
     for (const Names& n : kNames) {
-        if (t.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0 || t == QStringView(n.caption))
+        if (t.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0 || t == n.caption.toString() || t == QString::fromUtf8(n.caption.source()))
             return n.award;
     }
     return std::nullopt;
@@ -38,20 +39,20 @@ QString AwardCaption(Award award)
 {
     for (const Names& n : kNames)
         if (n.award == award)
-            return QString::fromUtf16(n.caption);
+            return n.caption;
     return QString();
 }
 
 QString AwardNeeds(Award award)
 {
-    const QString confirmed = QStringLiteral("QSL の届いた (QSL_RCVD、LOTW_QSL_RCVD、EQSL_QSL_RCVD のどれかが Y か V の) 日本の局との交信で、");
+    const QString confirmed = AwardTexts::NeedsConfirmed;
     switch (award) {
     case Award::Jcc:
-        return confirmed + QStringLiteral("CNTY に JCC 番号 (市は 4 桁、区は 6 桁) のあるもののうち、連盟のリストで交信日 (日本時間) に有効なものを数えます。");
+        return confirmed + AwardTexts::NeedsJcc;
     case Award::Jcg:
-        return confirmed + QStringLiteral("CNTY に JCG 番号 (郡は 5 桁) のあるもののうち、連盟のリストで交信日 (日本時間) に有効なものを数えます。");
+        return confirmed + AwardTexts::NeedsJcg;
     case Award::Waja:
-        return confirmed + QStringLiteral("STATE に都道府県番号 (01〜47) のあるもの、STATE がなければ CNTY の JCC・JCG 番号の都道府県で数えます。");
+        return confirmed + AwardTexts::NeedsWaja;
     case Award::All:
         break;
     }

@@ -70,19 +70,24 @@ QString csvField(const QString& text)
 
 } // namespace
 
-QString ReferenceStateCaption(ReferenceState state)
+static Text stateText(ReferenceState state)
 {
     switch (state) {
     case ReferenceState::Confirmed:
-        return ProgressSummaryTexts::Confirmed();
+        return ProgressSummaryTexts::Confirmed;
     case ReferenceState::Applied:
-        return ProgressSummaryTexts::Applied();
+        return ProgressSummaryTexts::Applied;
     case ReferenceState::Worked:
-        return ProgressSummaryTexts::Worked();
+        return ProgressSummaryTexts::Worked;
     case ReferenceState::NotWorked:
         break;
     }
-    return ProgressSummaryTexts::NotWorked();
+    return ProgressSummaryTexts::NotWorked;
+}
+
+QString ReferenceStateCaption(ReferenceState state)
+{
+    return stateText(state);
 }
 
 ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, const QString& band,
@@ -208,7 +213,7 @@ bool WriteSummaryCsv(const ProgressSummary& s, const QString& path, QString* err
 {
     QString text = ProgressSummaryTexts::CsvHeader() + QLatin1String("\r\n");
     for (const SummaryRow& r : s.rows) {
-        const QStringList fields{r.number, r.name, r.prefecture, ReferenceStateCaption(r.state), r.callsign, r.date,
+        const QStringList fields{r.number, r.name, r.prefecture, QString::fromUtf8(stateText(r.state).source()), r.callsign, r.date,
                                  r.deletedDate ? IsoDate(r.deletedDate) : QString(),
                                  r.appliedDate.isValid() ? r.appliedDate.toString(Qt::ISODate) : QString()};
         for (qsizetype i = 0; i < fields.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/CommandLineTexts.h"
 
 #include "print/RunChoices.h"
 
@@ -84,43 +85,30 @@ bool RemarkItemChecked(const RemarkItems& items, const QString& name)
     return i >= 0 && *remarkFields(copy)[size_t(i)];
 }
 
+QString LanguageAsked(const QStringList& arguments)
+{
+    QString code;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if ((a == QLatin1String("--lang") || a == QLatin1String("-lang")) && i + 1 < arguments.size())
+            code = arguments[++i];
+        else if (a.startsWith(QLatin1String("--lang=")) || a.startsWith(QLatin1String("-lang=")))
+            code = a.section(QLatin1Char('='), 1);
+    }
+    return code.trimmed();
+}
+
+Language StartLanguage(StartMode mode, const QStringList& arguments, const QString& saved,
+                       const QStringList& uiLanguages)
+{
+    if (mode == StartMode::Family)
+        return Language::Japanese;
+    return ChooseLanguage(LanguageAsked(arguments), saved, uiLanguages);
+}
+
 QString CommandLineUsage()
 {
-    return QStringLiteral(
-        "使い方: award-log-print [オプション] [ログファイル]\n"
-        "\n"
-        "アワード申請用のログシート (A4) を印刷し、PDF ファイルや電子ログ JARL.txt を作ります。\n"
-        "ログファイル: ADIF (.adi .adif .adx)、HAMLOG の CSV (.csv) または Work.Txt。\n"
-        "--pdf も --elog もなければ、これらを選んだ状態でウィンドウを開きます。\n"
-        "\n"
-        "  --award all|jcc|jcg|waja   交信の選択 (既定 all: 全交信)\n"
-        "  --unconfirmed              QSL未着の交信も含める (jcc, jcg, waja)\n"
-        "  --band B                   バンド (MHz, 例 7, 14, 430)\n"
-        "  --format 40|80|B           リストA 40局 (既定), リストA 80局, リストB\n"
-        "  --narrow                   罫線印刷の間隔を狭く\n"
-        "  --no-rules                 罫線を印刷しない\n"
-        "  --no-certification         証明欄を印刷しない\n"
-        "  --pages N-M                印刷するページ (例 2-5, 3, 3-)\n"
-        "  --remark ITEM              備考欄: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou\n"
-        "  --callsign CALL            申請者のコールサイン\n"
-        "  --pdf FILE                 全ページを一つの PDF ファイルに書いて終了\n"
-        "  --elog FILE                電子ログを FILE に書いて終了\n"
-        "  --dates auto|utc|jst       印刷と電子ログの日付: auto 日本の局は日本時間、ほかは UTC (既定),\n"
-        "                             utc すべて UTC, jst すべて日本時間\n"
-        "  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了\n"
-        "                             (all のときは JCC)\n"
-        "  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了\n"
-        "  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)\n"
-        "  --new-only                 前回までの申請分を除く (jcc, jcg, waja)\n"
-        "  --mark-applied             --pdf で書いた一覧を申請済みとして記録する\n"
-        "  --help                     この説明\n"
-        "  --version                  版\n"
-        "\n"
-        "コールサインは --callsign、なければ設定ファイル (~/.config/award-log-print/award.env) の #90、\n"
-        "なければログの STATION_CALLSIGN (または OPERATOR) を使います。\n"
-        "連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。\n"
-        "リストにない番号などの注意は標準エラーに出します。\n"
-        "終了コード: 0 成功, 1 失敗, 2 指定の誤り\n");
+    return CommandLineTexts::Usage;
 }
 
 CommandLineParse ParseCommandLine(const QStringList& arguments)
@@ -153,6 +141,8 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption newOnly(QStringLiteral("new-only"));
     const QCommandLineOption markApplied(QStringLiteral("mark-applied"));
     parser.addOptions({excludeMark, newOnly, markApplied});
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("L"));
+    parser.addOption(lang);
     parser.addPositionalArgument(QStringLiteral("log"), QString());
 
     auto fail = [&](const QString& text) {
@@ -165,8 +155,14 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     if (!parser.parse(QStringList{QStringLiteral("award-log-print")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return fail(QStringLiteral("知らないオプションです: %1").arg(unknown.first().size() == 1 ? QStringLiteral("-") + unknown.first() : QStringLiteral("--") + unknown.first()));
-        return fail(QStringLiteral("オプションの指定が正しくありません: %1").arg(parser.errorText()));
+            return fail(CommandLineTexts::UnknownOption.arg(unknown.first().size() == 1 ? QStringLiteral("-") + unknown.first() : QStringLiteral("--") + unknown.first()));
+        return fail(CommandLineTexts::BadOptions.arg(parser.errorText()));
+    }
+    // Before --help: the language it is shown in.
+    if (parser.isSet(lang)) {
+        o.language = parser.value(lang).trimmed().toLower();
+        if (!ParseLanguage(o.language))
+            return fail(CommandLineTexts::BadLanguage.arg(parser.value(lang)));
     }
     o.help = parser.isSet(help);
     o.version = parser.isSet(version);
@@ -177,19 +173,19 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return fail(QStringLiteral("ログファイルは一つだけ指定できます: %1").arg(positional.join(QLatin1Char(' '))));
+        return fail(CommandLineTexts::OneLogOnly.arg(positional.join(QLatin1Char(' '))));
     if (!positional.isEmpty())
         o.logPath = positional.first();
 
     if (parser.isSet(award)) {
         o.award = parser.value(award).toLower();
         if (!QStringList{QStringLiteral("all"), QStringLiteral("jcc"), QStringLiteral("jcg"), QStringLiteral("waja")}.contains(o.award))
-            return fail(QStringLiteral("--award には all, jcc, jcg, waja のどれかを指定してください: %1").arg(parser.value(award)));
+            return fail(CommandLineTexts::BadAward.arg(parser.value(award)));
     }
     o.unconfirmed = parser.isSet(unconfirmed);
     o.band = parser.value(band).trimmed();
     if (parser.isSet(band) && o.band.isEmpty())
-        return fail(QStringLiteral("--band にバンドを指定してください"));
+        return fail(CommandLineTexts::NoBand);
     if (parser.isSet(format)) {
         const QString f = parser.value(format).trimmed().toUpper();
         if (f == QLatin1String("40"))
@@ -199,7 +195,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         else if (f == QLatin1String("B"))
             o.format = FormatListB;
         else
-            return fail(QStringLiteral("--format には 40, 80, B のどれかを指定してください: %1").arg(parser.value(format)));
+            return fail(CommandLineTexts::BadFormat.arg(parser.value(format)));
     }
     o.narrow = parser.isSet(narrow);
     o.rules = !parser.isSet(noRules);
@@ -208,11 +204,11 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,6})\\s*(?:(-)\\s*(\\d{1,6})?)?\\s*$"));
         const QRegularExpressionMatch m = re.match(parser.value(pages));
         if (!m.hasMatch())
-            return fail(QStringLiteral("--pages はページ番号で N-M のように指定してください: %1").arg(parser.value(pages)));
+            return fail(CommandLineTexts::PagesNotNM.arg(parser.value(pages)));
         o.firstPage = m.captured(1).toInt();
         o.lastPage = m.captured(2).isEmpty() ? o.firstPage : (m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
         if (o.firstPage < 1 || (o.lastPage != 0 && o.lastPage < o.firstPage))
-            return fail(QStringLiteral("--pages のページ番号が正しくありません: %1").arg(parser.value(pages)));
+            return fail(CommandLineTexts::BadPages.arg(parser.value(pages)));
     }
     if (parser.isSet(remark)) {
         const QString r = parser.value(remark).trimmed();
@@ -220,22 +216,22 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
             if (name.compare(r, Qt::CaseInsensitive) == 0)
                 o.remark = name;
         if (o.remark.isEmpty())
-            return fail(QStringLiteral("--remark には %1 のどれかを指定してください: %2")
+            return fail(CommandLineTexts::BadRemark
                             .arg(RemarkItemNames().join(QStringLiteral(", ")), r));
     }
     o.callsign = parser.value(callsign).trimmed();
     if (parser.isSet(callsign) && o.callsign.isEmpty())
-        return fail(QStringLiteral("--callsign にコールサインを指定してください"));
+        return fail(CommandLineTexts::NoCallsign);
     o.pdfPath = parser.value(pdf);
     o.elogPath = parser.value(elog);
     if ((parser.isSet(pdf) && o.pdfPath.isEmpty()) || (parser.isSet(elog) && o.elogPath.isEmpty()))
-        return fail(QStringLiteral("--pdf と --elog にはファイル名を指定してください"));
+        return fail(CommandLineTexts::NoOutputName);
     if (!o.pdfPath.isEmpty() && !o.elogPath.isEmpty())
-        return fail(QStringLiteral("--pdf と --elog は一度に一つだけ指定できます"));
+        return fail(CommandLineTexts::PdfOrElog);
     if (parser.isSet(dates)) {
         const std::optional<DateChoice> d = ParseDateChoice(parser.value(dates));
         if (!d)
-            return fail(QStringLiteral("--dates には %1, %2, %3 のどれかを指定してください: %4")
+            return fail(CommandLineTexts::BadDates
                             .arg(DateChoiceName(DateChoice::JapanForJapanese), DateChoiceName(DateChoice::Utc),
                                  DateChoiceName(DateChoice::Japan), parser.value(dates)));
         o.dates = *d;
@@ -243,23 +239,23 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     o.summary = parser.isSet(summary);
     o.summaryCsvPath = parser.value(summaryCsv);
     if (parser.isSet(summaryCsv) && o.summaryCsvPath.isEmpty())
-        return fail(QStringLiteral("--summary-csv にはファイル名を指定してください"));
+        return fail(CommandLineTexts::NoCsvName);
     if (o.batch() && o.logPath.isEmpty())
-        return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv にはログファイルを指定してください"));
+        return fail(CommandLineTexts::NoLog);
 
     o.excludeMarkGiven = parser.isSet(excludeMark);
     if (o.excludeMarkGiven) {
         const QString mark = parser.value(excludeMark).trimmed();
         if (mark.size() > 1)
-            return fail(QStringLiteral("--exclude-mark には 1 文字を指定してください: %1").arg(mark));
+            return fail(CommandLineTexts::BadExcludeMark.arg(mark));
         o.excludeMark = mark.isEmpty() ? QChar() : mark.front();
     }
     o.newOnly = parser.isSet(newOnly);
     o.markApplied = parser.isSet(markApplied);
     if (o.markApplied && o.pdfPath.isEmpty())
-        return fail(QStringLiteral("--mark-applied は --pdf と一緒に指定してください"));
+        return fail(CommandLineTexts::MarkAppliedWithoutPdf);
     if ((o.newOnly || o.markApplied) && (o.award == QLatin1String("all")))
-        return fail(QStringLiteral("--new-only と --mark-applied には --award jcc, jcg, waja のどれかを指定してください"));
+        return fail(CommandLineTexts::TopUpWithoutAward);
     result.ok = true;
     return result;
 }

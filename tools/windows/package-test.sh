@@ -29,6 +29,7 @@ win 'C:\VIZER test\award-log-print\award-log-print.exe' --award jcc \
   || fail "the unpacked program did not write its PDF"
 head -c 5 "$t/JA1XYZ JCC.pdf" | grep -q '%PDF-' || fail "no PDF from the unpacked program"
 grep -aq '/FontFile2' "$t/JA1XYZ JCC.pdf" || fail "no font embedded in the PDF"
+[ -f "$t/award-log-print/qtbase_ja.qm" ] || fail "Qt's Japanese translation is not next to the program"
 echo "ok: the unpacked program wrote $(stat -c %s "$t/JA1XYZ JCC.pdf") bytes of PDF"
 
 echo "-- the installer, silently"
