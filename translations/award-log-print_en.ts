@@ -94,7 +94,7 @@ The file has been left untouched. No application can be recorded until it is rep
     </message>
     <message>
         <source>CNTY に JCG 番号 (郡は 5 桁) のあるもののうち、連盟のリストで交信日 (日本時間) に有効なものを数えます。</source>
-        <translation>whose CNTY holds a JCG number (5 digits for a gun) valid on the contact date (JST) in the League&apos;s list.</translation>
+        <translation>whose CNTY holds a JCG number (5 digits, for a gun or rural district) valid on the contact date (JST) in the League&apos;s list.</translation>
     </message>
     <message>
         <source>STATE に都道府県番号 (01〜47) のあるもの、STATE がなければ CNTY の JCC・JCG 番号の都道府県で数えます。</source>
@@ -791,7 +791,7 @@ Stopped while printing page %2.</translation>
     </message>
     <message>
         <source>%1 申請分 %2</source>
-        <translation>application of %1: %2</translation>
+        <translation>applied on %1: %2</translation>
     </message>
     <message>
         <source>JCC-100 まであと %1</source>
