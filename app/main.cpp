@@ -1,10 +1,10 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
 #include "cli/CommandLineTexts.h"
-#include "windows/Form1.h"
+#include "ui/MainWindow.h"
 #include "platform/RawCommandLine.h"
-#include "windows/ApplicationStrip.h"
-#include "windows/StandaloneSession.h"
+#include "ui/ApplicationStrip.h"
+#include "ui/StandaloneSession.h"
 #include "records/UserSettings.h"
 #include "award/Award.h"
 #include "award/ReferenceList.h"
@@ -25,8 +25,8 @@ int runFamily(QApplication& app)
     QtPlatform qtPlatform(std::make_unique<QtPrinter>(QCoreApplication::applicationDirPath()));
     setPlatform(&qtPlatform);
     // The program folder is where the executable lies, never the command line.
-    Form1 form(QCoreApplication::applicationDirPath(), ProgramArguments());
-    if (!form.Form1_Form_Load())
+    MainWindow form(QCoreApplication::applicationDirPath(), ProgramArguments());
+    if (!form.load())
         return 0;
     form.show();
     return app.exec();
@@ -51,11 +51,11 @@ int runStandalone(QApplication& app, const CommandLineOptions& o)
     const QString data = UserSettings::dataFolder();
     QtPlatform qtPlatform(std::make_unique<QtPrinter>(data));
     setPlatform(&qtPlatform);
-    Form1 form(QCoreApplication::applicationDirPath(), QStringList());
+    MainWindow form(QCoreApplication::applicationDirPath(), QStringList());
     StandaloneSession session(form);
     form.setStandalone(data);
     form.model().setCallsignOption(o.callsign);
-    form.Form1_Form_Load();
+    form.load();
     session.attach();
     form.show();
     session.tellReferenceProblem();

@@ -17,8 +17,8 @@
 //   award-bench pdf-one DIR [REPS]       every page of the 40-station run into one PDF file (PDFファイルに保存)
 //   award-bench preview DIR [REPS]       印刷プレビュー to its first page shown, then to its last page
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
 #include "records/WorkFile.h"
 #include "award/AwardSelection.h"
 #include "award/ProgressSummary.h"
@@ -27,12 +27,12 @@
 #include "bench/BenchFolder.h"
 #include "bench/BenchHamlog.h"
 #include "bench/BenchPlatform.h"
-#include "elog/Module2.h"
+#include "elog/ElogWriter.h"
 #include "logread/LogReader.h"
 #include "platform/Fonts.h"
 #include "desktop/QtPrinter.h"
 #include "platform/RecordingPrinter.h"
-#include "windows/PreviewWindow.h"
+#include "ui/PreviewWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -187,7 +187,7 @@ int runWindow(const QString& folder, int reps)
     const int contacts = contactsIn(folder);
     lastCpu.clear();
     report("window shown", contacts, 0, total);
-    std::printf("%-14s main() to Form1_Form_Load done: median %.2f ms; then show to first paint: median %.2f ms\n",
+    std::printf("%-14s main() to load done: median %.2f ms; then show to first paint: median %.2f ms\n",
                 "", median(load), median(paint));
     return 0;
 }
@@ -202,8 +202,8 @@ int runWindowChild(int argc, char* argv[], const QString& folder)
     BenchPlatform platform(std::make_unique<QtPrinter>(folder));
     setPlatform(&platform);
 
-    Form1 form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))});
-    if (!form.Form1_Form_Load())
+    MainWindow form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))});
+    if (!form.load())
         return 1;
     const qint64 loaded = nowNs();
 
@@ -232,9 +232,9 @@ struct LoadedForm {
     explicit LoadedForm(const QString& folder)
         : form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))})
     {
-        loaded = form.Form1_Form_Load();
+        loaded = form.load();
     }
-    Form1 form;
+    MainWindow form;
     bool loaded = false;
 };
 
@@ -259,11 +259,11 @@ int runPrint(const QString& folder, const QByteArray& format, int reps)
     LoadedForm lf(folder);
     if (!lf.loaded)
         return 1;
-    Form1& f = lf.form;
+    MainWindow& f = lf.form;
     const int code = format == "80" ? Format80 : format == "B" ? FormatListB : Format40;
-    ui(f).Option1[code]->setChecked(true);
-    f.Option1_Click(code);
-    ui(f).Check1->setChecked(true); // the sheet is drawn
+    ui(f).formatButtons[code]->setChecked(true);
+    f.formatChosen(code);
+    ui(f).rulesCheck->setChecked(true); // the sheet is drawn
     const int contacts = f.model().scan().bandCounts[0];
     const int pages = f.pageCount();
 
@@ -271,9 +271,9 @@ int runPrint(const QString& folder, const QByteArray& format, int reps)
     int files = 0;
     const auto ms = timeRuns(reps, [&] {
         clearPdfFolder(pdf);
-        ui(f).Text1->setText(QStringLiteral("1"));
-        ui(f).Text2->setText(QString::number(pages));
-        f.Command1_Click();
+        ui(f).startPageEdit->setText(QStringLiteral("1"));
+        ui(f).endPageEdit->setText(QString::number(pages));
+        f.startPrint();
         files = pdfFilesIn(pdf);
     });
     if (files != pages || platform.messages) {
@@ -297,14 +297,14 @@ int runElog(const QString& folder, int reps)
     LoadedForm lf(folder);
     if (!lf.loaded)
         return 1;
-    Form1& f = lf.form;
-    ui(f).Option1[FormatElog]->setChecked(true);
-    f.Option1_Click(FormatElog);
+    MainWindow& f = lf.form;
+    ui(f).formatButtons[FormatElog]->setChecked(true);
+    f.formatChosen(FormatElog);
     const int contacts = f.model().scan().bandCounts[0];
     const QString log = ElogFilePath(folder);
 
     // The whole run: reading the work file and writing the log.
-    const auto run = timeRuns(reps, [&] { f.Command1_Click(); });
+    const auto run = timeRuns(reps, [&] { f.startPrint(); });
     if (platform.messages || !QFileInfo::exists(log)) {
         std::fprintf(stderr, "electronic log not written\n");
         return 1;
@@ -322,7 +322,7 @@ int runElog(const QString& folder, int reps)
             records.push_back(r);
     }
     const auto write = timeRuns(reps, [&] {
-        Module2 m(folder, f.model().applicantCallsign(), [] { return ElogRemarks{}; });
+        ElogWriter m(folder, f.model().applicantCallsign(), [] { return ElogRemarks{}; });
         for (const Record& r : records)
             m.ElogWriteRecord(r);
         m.ElogFinish();
@@ -471,13 +471,13 @@ int runPdfOne(const QString& folder, int reps)
     LoadedForm lf(folder);
     if (!lf.loaded)
         return 1;
-    Form1& f = lf.form;
-    ui(f).Check1->setChecked(true); // the sheet is drawn
+    MainWindow& f = lf.form;
+    ui(f).rulesCheck->setChecked(true); // the sheet is drawn
     const QString path = QDir(folder).filePath(QStringLiteral("all-pages.pdf"));
     platform.saveAs = path;
     const auto ms = timeRuns(reps, [&] {
         QFile::remove(path);
-        f.pdf_save_Click();
+        f.savePdf();
     });
     if (platform.messages != reps) { // one "saved" message a run, nothing else
         std::fprintf(stderr, "saving the PDF file said %d things\n", platform.messages);
@@ -497,8 +497,8 @@ int runPreview(const QString& folder, int reps)
     LoadedForm lf(folder);
     if (!lf.loaded)
         return 1;
-    Form1& f = lf.form;
-    ui(f).Check1->setChecked(true);
+    MainWindow& f = lf.form;
+    ui(f).rulesCheck->setChecked(true);
     std::vector<double> toLast;
     platform.onModal = [&](QDialog& d) {
         // The window comes up with its first page drawn; the last page is the
@@ -514,7 +514,7 @@ int runPreview(const QString& folder, int reps)
     };
     std::vector<double> toFirst;
     for (int i = 0; i < reps; ++i) {
-        std::vector<double> once = timeRuns(1, [&] { f.print_preview_Click(); });
+        std::vector<double> once = timeRuns(1, [&] { f.showPreview(); });
         toFirst.push_back(once[0] - toLast.back());
     }
     lastCpu.clear();

@@ -66,7 +66,7 @@ namespace {
 // In the order of RemarkItemNames().
 std::array<bool*, 9> remarkFields(RemarkItems& r)
 {
-    return {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.kousinbangou};
+    return {&r.Band, &r.Mode, &r.Qra, &r.Qth, &r.Rmk1, &r.Rmk2, &r.Jcc, &r.GL, &r.contactNumber};
 }
 } // namespace
 

@@ -3,7 +3,7 @@
 
 #include "model/AppModel.h"
 #include "records/UserSettings.h"
-#include "elog/Module2.h"
+#include "elog/ElogWriter.h"
 #include "logread/LogReader.h"
 #include "platform/ConsolePlatform.h"
 #include "platform/PdfDocumentPrinter.h"
@@ -34,9 +34,9 @@ public:
     float horizontal = 0;
     const AppModel* model = nullptr;
     QString listBand; // the band asked for: the page header may name the one all share
-    std::unique_ptr<Module2> elog;
+    std::unique_ptr<ElogWriter> elog;
     bool elogFailed = false;
-    Module2::Finish elogResult = Module2::Finish::NothingWritten;
+    ElogWriter::Finish elogResult = ElogWriter::Finish::NothingWritten;
 
     RunChoices runChoices() const override { return choices; }
     QString applicantCallsign() const override { return callsign; }
@@ -64,7 +64,7 @@ public:
     void elogFinish() override
     {
         elogResult = elog->ElogFinish();
-        if (elogResult == Module2::Finish::Failed && !elogFailed) {
+        if (elogResult == ElogWriter::Finish::Failed && !elogFailed) {
             platform().messageBox(elog->errorString());
             elogFailed = true;
         }
@@ -238,13 +238,13 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
     const RunChoices& c = host.choices;
 
     if (elog) {
-        host.elog = std::make_unique<Module2>(Module2::LogFile{o.elogPath}, host.callsign,
+        host.elog = std::make_unique<ElogWriter>(ElogWriter::LogFile{o.elogPath}, host.callsign,
                                               [&host] { return host.choices.remarks; });
         RecordingPrinter unused; // the electronic log prints nothing
         ConsolePlatform console(unused, err);
         PrintRun run(host, unused);
         const PrintRun::Result result = run.exec();
-        if (result != PrintRun::Result::Done || host.elogFailed || host.elogResult != Module2::Finish::Complete)
+        if (result != PrintRun::Result::Done || host.elogFailed || host.elogResult != ElogWriter::Finish::Complete)
             return ExitFailed;
         out << CommandLineTexts::ElogWritten.arg(native(o.elogPath)).arg(host.elog->elogLineCount()) << Qt::endl;
         return ExitOk;

@@ -1,7 +1,7 @@
 # Fails when a source folder includes a header from a folder above it.
 # Run as: cmake -DSOURCE_DIR=<top> -P CheckLayers.cmake
 # The order, bottom to top, is the one README.md's "Layout" section explains.
-set(layers platform records logread award sheet print elog calibration model cli desktop windows app)
+set(layers platform records logread award sheet print elog calibration model cli desktop ui app)
 
 set(violations "")
 list(LENGTH layers count)

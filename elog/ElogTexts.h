@@ -16,16 +16,16 @@ inline const QString ColumnHeadings = QStringLiteral("Jcc/Jcg\tCallsign\tDate   
 // What the program tells about the file: translated.
 namespace ElogTexts {
 
-// Form3.
-inline constexpr Text Form3Caption = AWARD_TEXT("ElogTexts", "電子ログの説明");
-inline constexpr Text Label1 = AWARD_TEXT("ElogTexts", "ログファイル作成で、紙ログでなく電子ログが選択されました。\n"
-                                             "電子ログは下記の場所に作成されています");
-inline constexpr Text Label3 =
+// The explanation window.
+inline constexpr Text ExplanationCaption = AWARD_TEXT("ElogTexts", "電子ログの説明");
+inline constexpr Text Heading = AWARD_TEXT("ElogTexts", "ログファイル作成で、紙ログでなく電子ログが選択されました。\n"
+                                                     "電子ログは下記の場所に作成されています");
+inline constexpr Text Explanation =
     AWARD_TEXT("ElogTexts", "ファイル名は、JARL.TXT です"
-                   "ファイルの形式は､テキストファイルですが､そのまま印刷もできるよう"
-                   "コールサインは後ろの方に 半角の空白が付加されて、コールサインが ９文字以上になるように調整されていますのでご注意ください。"
-                   "尚、ファイルの各項目間は tab 区切りで出力されているので、 Excel（互換ソフトを含みます）で読み込む場合は tab 区切りで読込を行い、各列の属性は文字形式で読み込むことをお勧めします。");
-inline constexpr Text Command1 = AWARD_TEXT("ElogTexts", "了解");
+                            "ファイルの形式は､テキストファイルですが､そのまま印刷もできるよう"
+                            "コールサインは後ろの方に 半角の空白が付加されて、コールサインが ９文字以上になるように調整されていますのでご注意ください。"
+                            "尚、ファイルの各項目間は tab 区切りで出力されているので、 Excel（互換ソフトを含みます）で読み込む場合は tab 区切りで読込を行い、各列の属性は文字形式で読み込むことをお勧めします。");
+inline constexpr Text Acknowledge = AWARD_TEXT("ElogTexts", "了解");
 
 // Failures: the path, then the system's reason.
 inline constexpr Text LogFolderIsFile = AWARD_TEXT("ElogTexts", "電子ログのフォルダを作れません。同じ名前のファイルがあります。\n%1");

@@ -13,7 +13,7 @@
 #include "FuzzSupport.h"
 #include "records/WorkFile.h"
 #include "elog/ElogTexts.h"
-#include "elog/Module2.h"
+#include "elog/ElogWriter.h"
 #include "platform/Ansi.h"
 #include "print/LogDate.h"
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ElogRemarks remarks;
     bool* items[] = {&remarks.Band, &remarks.Mode, &remarks.Qra, &remarks.Qth, &remarks.Rmk1,
-                     &remarks.Rmk2, &remarks.Jcc, &remarks.GL, &remarks.kousinbangou};
+                     &remarks.Rmk2, &remarks.Jcc, &remarks.GL, &remarks.contactNumber};
     for (int i = 0; i < 9; ++i)
         *items[i] = choice & (1u << i);
     const bool oneBand = choice & 0x8000;
@@ -94,19 +94,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     checkNarrow(ownCallsign);
 
-    Module2 log(programFolder, ownCallsign, [&] { return remarks; });
+    ElogWriter log(programFolder, ownCallsign, [&] { return remarks; });
     for (const Record& s : selected) {
         checkNarrow(s[WorkField::Callsign]);
         FUZZ_CHECK(log.ElogWriteRecord(s));
     }
-    const Module2::Finish finish = log.ElogFinish();
+    const ElogWriter::Finish finish = log.ElogFinish();
     const QString path = ElogFilePath(programFolder);
     if (selected.empty()) {
-        FUZZ_CHECK(finish == Module2::Finish::NothingWritten);
+        FUZZ_CHECK(finish == ElogWriter::Finish::NothingWritten);
         FUZZ_CHECK(!QFile::exists(path));
         return 0;
     }
-    FUZZ_CHECK(finish == Module2::Finish::Complete);
+    FUZZ_CHECK(finish == ElogWriter::Finish::Complete);
 
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::ReadOnly));

@@ -3,7 +3,7 @@
 #include "award/ApplicationHistory.h"
 #include "award/ApplicationTexts.h"
 #include "logread/LogReader.h"
-#include "platform/Module11.h"
+#include "platform/FileTest.h"
 #include "records/ContactSource.h"
 #include "records/UserSettings.h"
 #include "sheet/SheetFormat.h"
@@ -101,9 +101,9 @@ QString AppModel::applicantCallsign() const
     return QString();
 }
 
-bool AppModel::callsignToAsk() const
+bool AppModel::callsignToAsk(bool required) const
 {
-    return m_start == Start::Standalone && !m_asked && applicantCallsign().isEmpty();
+    return m_start == Start::Standalone && (required || !m_asked) && applicantCallsign().isEmpty();
 }
 
 void AppModel::setAnsweredCallsign(const QString& callsign)

@@ -90,7 +90,9 @@ public:
     // when asked; empty when none is known.
     QString applicantCallsign() const;
     // On its own, no callsign known and the user not asked yet: ask once.
-    bool callsignToAsk() const;
+    // What cannot be done without one (recording an application) asks again
+    // after an earlier question was cancelled.
+    bool callsignToAsk(bool required = false) const;
     // The user's answer (may be empty: then it is not asked again).
     void setAnsweredCallsign(const QString& callsign);
 

@@ -1,6 +1,6 @@
 #include "print/PrintRun.h"
 
-#include "platform/Module11.h"
+#include "platform/PrinterReset.h"
 #include "records/ContactSource.h"
 #include "platform/Platform.h"
 #include "platform/PrinterObject.h"

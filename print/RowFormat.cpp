@@ -188,7 +188,7 @@ FittedText FitToWidth(PrinterObject& p, const QString& text, double widthMm)
 
 int RemarkItems::checkedCount() const
 {
-    return Band + Mode + Qra + Qth + Rmk1 + Rmk2 + Jcc + GL + kousinbangou;
+    return Band + Mode + Qra + Qth + Rmk1 + Rmk2 + Jcc + GL + contactNumber;
 }
 
 void PrintPageHeader(PrinterObject& p, const RowPlacement& place, const PageTexts& page)
@@ -219,7 +219,7 @@ QString RemarksText(const Record& r, const RemarkItems& items)
     const std::pair<bool, int> visit[] = {
         {items.Band, Band}, {items.Mode, Mode}, {items.Qth, Qth},
         {items.Qra, HisName}, {items.Rmk1, Remark1}, {items.Rmk2, Remark2},
-        {items.GL, GridLocator}, {items.Jcc, Jcc}, {items.kousinbangou, QsoNumber},
+        {items.GL, GridLocator}, {items.Jcc, Jcc}, {items.contactNumber, QsoNumber},
     };
     QString text;
     for (const auto& [checked, field] : visit)

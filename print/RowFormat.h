@@ -21,7 +21,7 @@ struct RemarkItems {
     bool Rmk2 = false;
     bool Jcc = false;
     bool GL = false;
-    bool kousinbangou = false;
+    bool contactNumber = false;
 
     int checkedCount() const;
 };

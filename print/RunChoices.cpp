@@ -12,7 +12,7 @@ RemarkItems OfferedRemarks(int format, bool bandChosen, bool modeShared)
     if (format != FormatListB)
         r.Qth = r.Rmk1 = r.Rmk2 = true;
     if (format == Format80)
-        r.Band = r.Mode = r.Qra = r.kousinbangou = true;
+        r.Band = r.Mode = r.Qra = r.contactNumber = true;
     if (bandChosen)
         r.Band = false;
     if (modeShared)

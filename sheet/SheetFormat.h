@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// Format codes: the index of the main window's Option1 buttons.
+// Format codes: the index of the main window's formatButtons buttons.
 enum FormatCode : int { Format80 = 0, FormatListB = 1, Format40 = 2, FormatElog = 3 };
 
 // "リストA40局", "リストA80局", "リストB", "電子ログ": for file names and titles.

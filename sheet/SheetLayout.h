@@ -8,8 +8,8 @@
 class PrinterObject;
 
 struct SheetOptions {
-    int format = Format40;          // Option1 index; anything but the three sheet formats draws the reduced page
-    bool certificationOff = false;  // Check3d1
+    int format = Format40;          // formatButtons index; anything but the three sheet formats draws the reduced page
+    bool certificationOff = false;  // noCertificationCheck
     float verticalCorrection = 0;   // millimetres, added to every y
     float horizontalCorrection = 0; // millimetres, added to every x
     float rowPitch = 5.25f;         // millimetres between two rows

@@ -3,8 +3,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
-#include "windows/Form1.h"
-#include "windows/StandaloneSession.h"
+#include "ui/MainWindow.h"
+#include "ui/StandaloneSession.h"
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
@@ -173,11 +173,11 @@ TEST_F(CommandLineRunTest, TheWindowsRunPrintsWhatTheCommandLinePrints)
     ASSERT_TRUE(PrintCommandLinePages(o, cli, es)) << e.toStdString();
 
     FakePlatform fake;
-    Form1 form(dir.path(), QStringList());
+    MainWindow form(dir.path(), QStringList());
     StandaloneSession session(form);
     form.setStandalone(dir.file(QStringLiteral("data")));
     form.model().setCallsignOption(o.callsign);
-    ASSERT_TRUE(form.Form1_Form_Load());
+    ASSERT_TRUE(form.load());
     session.attach();
     ASSERT_TRUE(session.openLog(kSample));
     session.chooseAward(Award::Jcc, true);
@@ -186,7 +186,7 @@ TEST_F(CommandLineRunTest, TheWindowsRunPrintsWhatTheCommandLinePrints)
     c.remarks.Qth = true;
     c.narrowPitch = true;
     form.applyChoices(c);
-    form.Command1_Click();
+    form.startPrint();
 
     const auto a = cli.marks;
     const auto b = fake.recorder.marks;

@@ -1,8 +1,8 @@
 // The electronic log written by a whole run from the main window.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1Texts.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindowTexts.h"
 #include "elog/ElogTexts.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
@@ -34,10 +34,10 @@ protected:
                                               {QStringLiteral("[ZAROZUV]"), QStringLiteral("#90,JA1XYZ")});
         folder.writeLines(QStringLiteral("data/Work.Txt"), work);
         folder.addMenuProgram();
-        form = std::make_unique<Form1>(folder.path(), QStringList{QStringLiteral("@") + env});
-        ASSERT_TRUE(form->Form1_Form_Load());
-        ui(*form).Option1[FormatElog]->setChecked(true);
-        form->Option1_Click(FormatElog);
+        form = std::make_unique<MainWindow>(folder.path(), QStringList{QStringLiteral("@") + env});
+        ASSERT_TRUE(form->load());
+        ui(*form).formatButtons[FormatElog]->setChecked(true);
+        form->formatChosen(FormatElog);
         fake.messages.clear();
     }
 
@@ -54,7 +54,7 @@ protected:
 
     FakePlatform fake;
     TempFolder folder;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -62,16 +62,16 @@ protected:
 TEST_F(ElogWholeRun, KeepsTheBandFilterIgnoresThePageRangeAndPrintsNothing)
 {
     load({"7", "14", "7", "14", "7"});
-    ui(*form).Combo1->setCurrentIndex(ui(*form).Combo1->findText(QStringLiteral("7")));
-    form->Combo1_Click();
-    ui(*form).Text1->setText(QStringLiteral("3"));
-    ui(*form).Text2->setText(QStringLiteral("0"));
+    ui(*form).bandBox->setCurrentIndex(ui(*form).bandBox->findText(QStringLiteral("7")));
+    form->bandChosen();
+    ui(*form).startPageEdit->setText(QStringLiteral("3"));
+    ui(*form).endPageEdit->setText(QStringLiteral("0"));
 
     QByteArray whenShown;
     fake.onModal = [&](QDialog&) { whenShown = log(); };
-    form->Command1_Click();
+    form->startPrint();
 
-    EXPECT_EQ(fake.modalShown, QStringList{ElogTexts::Form3Caption});
+    EXPECT_EQ(fake.modalShown, QStringList{ElogTexts::ExplanationCaption});
     EXPECT_TRUE(whenShown.endsWith("Remarks\t\r\n" + line(1, "Q01", "7") + line(2, "Q03", "7") + line(3, "Q05", "7")))
         << whenShown.toStdString();
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
@@ -86,15 +86,15 @@ TEST_F(ElogWholeRun, AFailedLogStopsTheRunAndTheNextRunWritesItWhole)
 {
     load({"7", "7"});
     folder.write(QStringLiteral("Log"), "in the way");
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.startsWith(ElogTexts::LogFolderIsFile.toString().section(QLatin1Char('\n'), 0, 0)));
     EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(ui(*form).Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).startButton->isEnabled());
 
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Log"))));
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_EQ(fake.modalShown.size(), 1);
     EXPECT_TRUE(log().endsWith("Remarks\t\r\n" + line(1, "Q01", "7") + line(2, "Q02", "7"))) << log().toStdString();
     EXPECT_EQ(fake.endProcessCalls, 1);
@@ -104,9 +104,9 @@ TEST_F(ElogWholeRun, ABandWithoutContactsWritesNoFile)
 {
     load({"7", "14"});
     folder.write(kLog, "old\r\n");
-    ui(*form).Combo1->setEditText(QStringLiteral("21"));
-    form->Combo1_Click();
-    form->Command1_Click();
+    ui(*form).bandBox->setEditText(QStringLiteral("21"));
+    form->bandChosen();
+    form->startPrint();
     EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.messageTexts(), QStringList{ElogTexts::NothingWritten});
     EXPECT_EQ(log(), "old\r\n");

@@ -2,7 +2,7 @@
 // callsign, the remarks column, replacing, failures, and a stopped run.
 
 #include "elog/ElogTexts.h"
-#include "elog/Module2.h"
+#include "elog/ElogWriter.h"
 #include "support/QtGtest.h"
 #include "support/TempFolder.h"
 
@@ -109,7 +109,7 @@ const WorkContact kKanji[] = {
 const QString kKanjiOwnCallsign = QStringLiteral("ＪＡ１ＺＺＺ／ポータブル　局");
 
 template <size_t N>
-bool writeAll(Module2& log, const WorkContact (&contacts)[N])
+bool writeAll(ElogWriter& log, const WorkContact (&contacts)[N])
 {
     for (const WorkContact& c : contacts)
         if (!log.ElogWriteRecord(recordOf(c)))
@@ -154,18 +154,18 @@ TEST(ElogFile, WholeFilesMatchTheFixtures)
     {
         TempFolder folder;
         ASSERT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Log"))));
-        Module2 log(folder.path(), QStringLiteral("JA1XYZ"), [] { return ElogRemarks{}; });
+        ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), [] { return ElogRemarks{}; });
         ASSERT_TRUE(writeAll(log, kThree)) << log.errorString().toStdString();
         EXPECT_EQ(log.elogLineCount(), 3);
-        ASSERT_EQ(log.ElogFinish(), Module2::Finish::Complete) << log.errorString().toStdString();
+        ASSERT_EQ(log.ElogFinish(), ElogWriter::Finish::Complete) << log.errorString().toStdString();
         EXPECT_EQ(folder.read(kLog), fixture("three_contacts.txt"));
         EXPECT_EQ(log.unmappableLines(), 0);
     }
     {
         TempFolder folder;
-        Module2 log(folder.path(), kKanjiOwnCallsign, [] { return ElogRemarks{.Qth = true}; });
+        ElogWriter log(folder.path(), kKanjiOwnCallsign, [] { return ElogRemarks{.Qth = true}; });
         ASSERT_TRUE(writeAll(log, kKanji)) << log.errorString().toStdString();
-        ASSERT_EQ(log.ElogFinish(), Module2::Finish::Complete) << log.errorString().toStdString();
+        ASSERT_EQ(log.ElogFinish(), ElogWriter::Finish::Complete) << log.errorString().toStdString();
         EXPECT_EQ(folder.read(kLog), fixture("fullwidth_callsign_kanji_qth.txt"));
     }
 }
@@ -173,9 +173,9 @@ TEST(ElogFile, WholeFilesMatchTheFixtures)
 TEST(ElogFile, ReadsBackAsCodePage932WithAnIndependentDecoder)
 {
     TempFolder folder;
-    Module2 log(folder.path(), kKanjiOwnCallsign, [] { return ElogRemarks{.Qth = true}; });
+    ElogWriter log(folder.path(), kKanjiOwnCallsign, [] { return ElogRemarks{.Qth = true}; });
     ASSERT_TRUE(writeAll(log, kKanji));
-    ASSERT_EQ(log.ElogFinish(), Module2::Finish::Complete);
+    ASSERT_EQ(log.ElogFinish(), ElogWriter::Finish::Complete);
 
     const std::string expected =
         "\tＱＳＬカードのリスト(List of QSL cards)\t\t\t\t\r\n"
@@ -206,7 +206,7 @@ TEST(ElogFile, OwnCallsignIsWrittenHalfWidth)
     for (const Case& c : cases) {
         EXPECT_EQ(NarrowText(c.own), c.written) << c.own.toStdString();
         TempFolder folder;
-        Module2 log(folder.path(), c.own, {});
+        ElogWriter log(folder.path(), c.own, {});
         ASSERT_TRUE(log.ElogWriteRecord(recordOf({.callsign = "JA1ABC"})));
         log.ElogFinish();
         const QList<QByteArray> lines = folder.read(kLog).split('\n');
@@ -234,15 +234,15 @@ TEST(ElogFile, RemarksColumnTakesTheLastCheckedItemInItsOrder)
         {"Rmk2", {.Rmk2 = true}, "R2"},
         {"Jcc", {.Jcc = true}, "100101"},
         {"GL", {.GL = true}, "PM95"},
-        {"kousinbangou", {.kousinbangou = true}, "123"},
+        {"kousinbangou", {.contactNumber = true}, "123"},
         // The printed sheet visits Qth before Qra and GL before Jcc; the log does not.
         {"Qra+Qth", {.Qra = true, .Qth = true}, "Tokyo"},
         {"Jcc+GL", {.Jcc = true, .GL = true}, "PM95"},
-        {"Band+kousinbangou", {.Band = true, .kousinbangou = true}, "123"},
+        {"Band+kousinbangou", {.Band = true, .contactNumber = true}, "123"},
     };
     for (const Case& k : cases) {
         TempFolder folder;
-        Module2 log(folder.path(), QStringLiteral("JA1XYZ"), [&] { return k.remarks; });
+        ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), [&] { return k.remarks; });
         ASSERT_TRUE(log.ElogWriteRecord(recordOf(c)));
         log.ElogFinish();
         const QByteArray file = folder.read(kLog);
@@ -255,7 +255,7 @@ TEST(ElogFile, RemarksAreReadAfreshForEveryRecord)
 {
     TempFolder folder;
     ElogRemarks now;
-    Module2 log(folder.path(), QString(), [&] { return now; });
+    ElogWriter log(folder.path(), QString(), [&] { return now; });
     const WorkContact c{.callsign = "JA1ABC", .jcc = "100101", .qth = "Tokyo"};
     log.ElogWriteRecord(recordOf(c));
     now.Qth = true;
@@ -274,15 +274,15 @@ TEST(ElogFile, ReplacesAnOlderLogAndStartsAgainAfterFinish)
 {
     TempFolder folder;
     folder.write(kLog, QByteArray(5000, 'x') + "\r\nold\r\n");
-    Module2 log(folder.path(), QStringLiteral("JA1XYZ"), {});
+    ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), {});
     ASSERT_TRUE(writeAll(log, kThree));
-    ASSERT_EQ(log.ElogFinish(), Module2::Finish::Complete);
+    ASSERT_EQ(log.ElogFinish(), ElogWriter::Finish::Complete);
     EXPECT_EQ(folder.read(kLog), fixture("three_contacts.txt"));
     EXPECT_TRUE(log.elogPath().isEmpty());
 
     // The next run of records makes a new file, numbered from 1 again.
     ASSERT_TRUE(writeAll(log, kThree));
-    ASSERT_EQ(log.ElogFinish(), Module2::Finish::Complete);
+    ASSERT_EQ(log.ElogFinish(), ElogWriter::Finish::Complete);
     EXPECT_EQ(folder.read(kLog), fixture("three_contacts.txt"));
 }
 
@@ -290,26 +290,26 @@ TEST(ElogFile, NoRecordTouchesNoFile)
 {
     TempFolder folder;
     {
-        Module2 log(folder.path(), QStringLiteral("JA1XYZ"), {});
-        EXPECT_EQ(log.ElogFinish(), Module2::Finish::NothingWritten);
+        ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), {});
+        EXPECT_EQ(log.ElogFinish(), ElogWriter::Finish::NothingWritten);
     }
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Log"))));
 
     folder.write(kLog, "old\r\n");
-    Module2 log(folder.path(), QStringLiteral("JA1XYZ"), {});
-    EXPECT_EQ(log.ElogFinish(), Module2::Finish::NothingWritten);
+    ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), {});
+    EXPECT_EQ(log.ElogFinish(), ElogWriter::Finish::NothingWritten);
     EXPECT_EQ(folder.read(kLog), "old\r\n");
 }
 
 TEST(ElogFile, CountsOnPast32767Records)
 {
     TempFolder folder;
-    Module2 log(folder.path(), QStringLiteral("JA1XYZ"), {});
+    ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), {});
     const Record r = recordOf({.callsign = "JA1ABC", .jcc = "100101"});
     for (int i = 0; i < 40000; ++i)
         ASSERT_TRUE(log.ElogWriteRecord(r)) << i;
     EXPECT_EQ(log.elogLineCount(), 40000);
-    ASSERT_EQ(log.ElogFinish(), Module2::Finish::Complete);
+    ASSERT_EQ(log.ElogFinish(), ElogWriter::Finish::Complete);
 
     const QList<QByteArray> lines = folder.read(kLog).split('\n');
     ASSERT_EQ(lines.size(), 3 + 40000 + 1);
@@ -321,7 +321,7 @@ TEST(ElogFile, CountsOnPast32767Records)
 TEST(ElogFile, FieldsCannotSplitALineOrShiftItsColumns)
 {
     TempFolder folder;
-    Module2 log(folder.path(), QStringLiteral("JA1\tXYZ"), [] { return ElogRemarks{.Rmk1 = true}; });
+    ElogWriter log(folder.path(), QStringLiteral("JA1\tXYZ"), [] { return ElogRemarks{.Rmk1 = true}; });
     ASSERT_TRUE(log.ElogWriteRecord(recordOf({.callsign = "JA1\tA", .remark1 = "two\r\nlines"})));
     log.ElogFinish();
     const QByteArray file = folder.read(kLog);
@@ -332,11 +332,11 @@ TEST(ElogFile, FieldsCannotSplitALineOrShiftItsColumns)
 TEST(ElogFile, CharactersTheCodePageLacksBecomeQuestionMarksAndAreCounted)
 {
     TempFolder folder;
-    Module2 log(folder.path(), QStringLiteral("JA1XYZ"), [] { return ElogRemarks{.Qth = true}; });
+    ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), [] { return ElogRemarks{.Qth = true}; });
     log.ElogWriteRecord(recordOf({.callsign = "JA1ABC"}));
     log.ElogWriteRecord(recordOf({.callsign = "JA1ABC", .qth = QStringLiteral("Seoul 서울")}));
     log.ElogWriteRecord(recordOf({.callsign = QStringLiteral("JA1\uFFFD")}));
-    ASSERT_EQ(log.ElogFinish(), Module2::Finish::Complete);
+    ASSERT_EQ(log.ElogFinish(), ElogWriter::Finish::Complete);
     EXPECT_EQ(log.unmappableLines(), 2);
     EXPECT_EQ(log.firstUnmappableLine(), 2);
     const QByteArray file = folder.read(kLog);
@@ -381,14 +381,14 @@ TEST(ElogFile, BlockedFolderOrFileFailsWithAReason)
             }
         }
         const QByteArray oldLog = logOf(folder);
-        Module2 log(folder.path(), QStringLiteral("JA1XYZ"), {});
+        ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), {});
         EXPECT_FALSE(log.ElogWriteRecord(recordOf({.callsign = "JA1ABC"})));
         EXPECT_TRUE(log.failed());
         const QString firstLine = c.message.section(QLatin1Char('\n'), 0, 0);
         EXPECT_EQ(log.errorString().section(QLatin1Char('\n'), 0, 0), firstLine);
         EXPECT_TRUE(log.errorString().contains(QDir::toNativeSeparators(folder.path())));
         EXPECT_FALSE(log.ElogWriteRecord(recordOf({.callsign = "JA1ABC"})));
-        EXPECT_EQ(log.ElogFinish(), Module2::Finish::Failed);
+        EXPECT_EQ(log.ElogFinish(), ElogWriter::Finish::Failed);
         EXPECT_EQ(logOf(folder), oldLog);
     }
     if (!notRun.isEmpty())
@@ -408,7 +408,7 @@ TEST(ElogFile, FullDiskKeepsOnlyCompleteLinesAndSaysHowFarItGot)
     const qsizetype twoRecords = whole.indexOf("3\t");
     ASSERT_GT(twoRecords, 0);
 
-    Module2 log(folder.path(), QStringLiteral("JA1XYZ"), {});
+    ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), {});
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -427,7 +427,7 @@ TEST(ElogFile, FullDiskKeepsOnlyCompleteLinesAndSaysHowFarItGot)
     EXPECT_EQ(folder.read(kLog), whole.left(twoRecords));
     EXPECT_EQ(log.errorString().section(QLatin1Char('\n'), 0, 0),
               ElogTexts::LogNotWritten.arg(QStringLiteral("2"), QString(), QString()).section(QLatin1Char('\n'), 0, 0));
-    EXPECT_EQ(log.ElogFinish(), Module2::Finish::Failed);
+    EXPECT_EQ(log.ElogFinish(), ElogWriter::Finish::Failed);
 #endif
 }
 
@@ -442,7 +442,7 @@ TEST(ElogFile, ProcessEndedInTheMiddleLeavesEveryLineWrittenComplete)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        Module2 log(folder.path(), QStringLiteral("JA1XYZ"), {});
+        ElogWriter log(folder.path(), QStringLiteral("JA1XYZ"), {});
         for (int i = 0; i < 2; ++i)
             log.ElogWriteRecord(recordOf(kThree[i]));
         ::_exit(0);

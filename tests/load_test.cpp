@@ -7,9 +7,9 @@
 // Under AddressSanitizer the runs are shorter (fewer pages) and the memory
 // check is left out: the sanitizer's own bookkeeping is what it would measure.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1Texts.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindowTexts.h"
 #include "elog/ElogTexts.h"
 #include "platform/Ansi.h"
 #include "desktop/QtPrinter.h"
@@ -112,10 +112,10 @@ qint64 peakMemoryKib()
     return -1;
 }
 
-void choose(Form1& form, FormatCode format)
+void choose(MainWindow& form, FormatCode format)
 {
-    ui(form).Option1[format]->setChecked(true);
-    form.Option1_Click(format);
+    ui(form).formatButtons[format]->setChecked(true);
+    form.formatChosen(format);
 }
 
 // Rough figures for docs/robustness.md; never checked.
@@ -134,24 +134,24 @@ TEST(Load, ThirtyTwoThousandSevenHundredSixtySevenRecords)
     QElapsedTimer timer;
 
     timer.start();
-    Form1 form(folder.path(), {QStringLiteral("@") + env});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.path(), {QStringLiteral("@") + env});
+    ASSERT_TRUE(form.load());
     report("32,767 records: start-up", timer.restart());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(form.model().scan().bandCounts[0], 32767);
     EXPECT_EQ(form.model().scan().lastBandSlot, 12);
-    EXPECT_EQ(ui(form).Combo1->count(), 13);
+    EXPECT_EQ(ui(form).bandBox->count(), 13);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     // List B, the sheet drawn: 205 pages, each a file. Under the sanitizer the
     // first ten pages, the rest of the file still read through.
     choose(form, FormatListB);
-    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("205"));
+    EXPECT_EQ(ui(form).endPageEdit->text(), QStringLiteral("205"));
     const int pages = kSanitized ? 10 : 205;
-    ui(form).Text2->setText(QString::number(pages));
+    ui(form).endPageEdit->setText(QString::number(pages));
     timer.restart();
-    form.Command1_Click();
+    form.startPrint();
     ASSERT_TRUE(fake.qt.flush());
     report(kSanitized ? "32,767 records: List B, 10 pages to PDF" : "32,767 records: List B, 205 pages to PDF",
            timer.restart());
@@ -162,10 +162,10 @@ TEST(Load, ThirtyTwoThousandSevenHundredSixtySevenRecords)
     // The electronic log of every record.
     choose(form, FormatElog);
     timer.restart();
-    form.Command1_Click();
+    form.startPrint();
     report("32,767 records: electronic log", timer.elapsed());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(fake.modalShown, QStringList{ElogTexts::Form3Caption});
+    EXPECT_EQ(fake.modalShown, QStringList{ElogTexts::ExplanationCaption});
     const QByteArray log = folder.read(QStringLiteral("Log/JARL.txt"));
     EXPECT_EQ(lineCount(log), 3 + 32767);
     EXPECT_TRUE(log.endsWith("32767\t1001\tJA7Q32767\t11 Dec.'22\tB6\tCW\t\r\n")) << log.right(80).toStdString();
@@ -179,13 +179,13 @@ TEST(Load, HundredThousandRecordsLongLinesAndAThousandBands)
     QElapsedTimer timer;
 
     timer.start();
-    Form1 form(folder.path(), {QStringLiteral("@") + env});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.path(), {QStringLiteral("@") + env});
+    ASSERT_TRUE(form.load());
     report("100,000 records: start-up", timer.restart());
     // Twenty bands listed, each with its 100 records; the other 980 under ALL.
     EXPECT_EQ(form.model().scan().bandCounts[0], 100000);
     EXPECT_EQ(form.model().scan().lastBandSlot, 20);
-    EXPECT_EQ(ui(form).Combo1->count(), 21);
+    EXPECT_EQ(ui(form).bandBox->count(), 21);
     for (int k = 1; k <= 20; ++k)
         EXPECT_EQ(form.model().scan().bandCounts[k], 100) << k;
     ASSERT_EQ(fake.messages.size(), 1u);
@@ -198,34 +198,34 @@ TEST(Load, HundredThousandRecordsLongLinesAndAThousandBands)
     // last two pages of 2,500, so every record is read on the way.
     choose(form, Format40);
     ui(form).Qth->setChecked(true);
-    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("2500"));
-    ui(form).Text1->setText(QStringLiteral("2499"));
+    EXPECT_EQ(ui(form).endPageEdit->text(), QStringLiteral("2500"));
+    ui(form).startPageEdit->setText(QStringLiteral("2499"));
     timer.restart();
-    form.Command1_Click();
+    form.startPrint();
     ASSERT_TRUE(fake.qt.flush());
     report("100,000 records: 40 stations, pages 2499-2500 to PDF", timer.restart());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(pdfCount(folder), 2);
-    EXPECT_EQ(ui(form).Panel3d3->text(), QStringLiteral("2500"));
+    EXPECT_EQ(ui(form).pageCounter->text(), QStringLiteral("2500"));
 
     // One of the listed bands, List B: 100 records, one page.
-    ui(form).Combo1->setCurrentIndex(ui(form).Combo1->findText(QStringLiteral("B7")));
-    form.Combo1_Click();
+    ui(form).bandBox->setCurrentIndex(ui(form).bandBox->findText(QStringLiteral("B7")));
+    form.bandChosen();
     choose(form, FormatListB);
-    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("1"));
-    ui(form).Text1->setText(QStringLiteral("1"));
-    form.Command1_Click();
+    EXPECT_EQ(ui(form).endPageEdit->text(), QStringLiteral("1"));
+    ui(form).startPageEdit->setText(QStringLiteral("1"));
+    form.startPrint();
     ASSERT_TRUE(fake.qt.flush());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(pdfCount(folder), 3);
 
     // The electronic log of every record, with the address as remarks.
-    ui(form).Combo1->setCurrentIndex(0);
-    form.Combo1_Click();
+    ui(form).bandBox->setCurrentIndex(0);
+    form.bandChosen();
     choose(form, FormatElog);
     ui(form).Qth->setChecked(true);
     timer.restart();
-    form.Command1_Click();
+    form.startPrint();
     report("100,000 records: electronic log", timer.elapsed());
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     const QByteArray log = folder.read(QStringLiteral("Log/JARL.txt"));
@@ -279,13 +279,13 @@ TEST(LoadChild, DISABLED_PrintPages)
     const QString folder = qEnvironmentVariable("AWARD_LOAD_FOLDER");
     ASSERT_FALSE(folder.isEmpty());
     PdfPlatform fake(folder);
-    Form1 form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder, {QStringLiteral("@") + QDir(folder).filePath(QStringLiteral("ZAROZUV.ENV"))});
+    ASSERT_TRUE(form.load());
     fake.messages.clear();
     choose(form, Format40);
     ui(form).Qth->setChecked(true);
-    ui(form).Text2->setText(qEnvironmentVariable("AWARD_LOAD_LAST_PAGE"));
-    form.Command1_Click();
+    ui(form).endPageEdit->setText(qEnvironmentVariable("AWARD_LOAD_LAST_PAGE"));
+    form.startPrint();
     ASSERT_TRUE(fake.qt.flush());
     ASSERT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     std::cout << "peak-kib " << peakMemoryKib() << std::endl;
@@ -324,8 +324,8 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
     TempFolder folder;
     const QString env = makeProgramFolder(folder, {100000, 1000, 50});
     PdfPlatform fake(folder.path());
-    Form1 form(folder.path(), {QStringLiteral("@") + env});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.path(), {QStringLiteral("@") + env});
+    ASSERT_TRUE(form.load());
     fake.messages.clear();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -344,25 +344,25 @@ TEST(Load, StopDuringALongRunEndsItAtOnce)
     qint64 clickTaken = -1;
     QString pageAtClick;
     fake.onMessage = [&](const FakePlatform::Message& m) {
-        if (m.text == Form1Texts::StoppedOddly) {
+        if (m.text == MainWindowTexts::StoppedOddly) {
             clickTaken = run.elapsed();
-            pageAtClick = ui(form).Panel3d3->text();
+            pageAtClick = ui(form).pageCounter->text();
         }
     };
     const qint64 stopAfterMs = kSanitized ? 3000 : 1500;
-    QTimer::singleShot(stopAfterMs, Qt::PreciseTimer, &form, [&] { ui(form).Command2->click(); });
+    QTimer::singleShot(stopAfterMs, Qt::PreciseTimer, &form, [&] { ui(form).stopButton->click(); });
     run.start();
-    form.Command1_Click();
+    form.startPrint();
     const qint64 returned = run.elapsed();
     ASSERT_TRUE(fake.qt.flush());
     const qint64 flushed = run.elapsed();
 
     ASSERT_GE(clickTaken, 0) << "the run ended before the stop";
-    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::StoppedOddly});
+    EXPECT_EQ(fake.messageTexts(), QStringList{MainWindowTexts::StoppedOddly});
     EXPECT_TRUE(form.stopRequested());
     EXPECT_EQ(fake.endProcessCalls, 1);
     // Nothing after the page the stop came in; that page is ended as it is.
-    EXPECT_EQ(ui(form).Panel3d3->text(), pageAtClick);
+    EXPECT_EQ(ui(form).pageCounter->text(), pageAtClick);
     EXPECT_EQ(pdfCount(folder), pageAtClick.toInt());
     // The window was looked at at least once a page.
     EXPECT_GE(fake.doEventsCalls, pageAtClick.toInt());

@@ -1,5 +1,5 @@
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -33,29 +33,29 @@ public:
             lines << workLine(c);
         }
         dir.writeLines(QStringLiteral("data/Work.Txt"), lines);
-        form = std::make_unique<Form1>(dir.path(), QStringList{QLatin1Char('@') + dir.file(QStringLiteral("ZAROZUV.ENV"))});
-        EXPECT_TRUE(form->Form1_Form_Load());
+        form = std::make_unique<MainWindow>(dir.path(), QStringList{QLatin1Char('@') + dir.file(QStringLiteral("ZAROZUV.ENV"))});
+        EXPECT_TRUE(form->load());
         form->show();
     }
-    void choose(int format) { ui(*form).Option1[format]->click(); }
+    void choose(int format) { ui(*form).formatButtons[format]->click(); }
     void chooseBand(const QString& band)
     {
-        const int i = ui(*form).Combo1->findText(band);
+        const int i = ui(*form).bandBox->findText(band);
         ASSERT_GE(i, 0) << band.toStdString();
-        ui(*form).Combo1->setCurrentIndex(i);
-        emit ui(*form).Combo1->activated(i);
+        ui(*form).bandBox->setCurrentIndex(i);
+        emit ui(*form).bandBox->activated(i);
     }
     QStringList items() const
     {
         QStringList out;
-        for (int i = 0; i < ui(*form).Combo1->count(); ++i)
-            out << ui(*form).Combo1->itemText(i);
+        for (int i = 0; i < ui(*form).bandBox->count(); ++i)
+            out << ui(*form).bandBox->itemText(i);
         return out;
     }
 
     FakePlatform fake;
     TempFolder dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 QStringList repeat(const QString& band, int n)
@@ -71,19 +71,19 @@ QStringList repeat(const QString& band, int n)
 TEST(MainWindow, DesignDefaults)
 {
     Window w({QStringLiteral("7"), QStringLiteral("14")});
-    Form1& f = *w.form;
-    EXPECT_TRUE(ui(f).Option1[Format40]->isChecked());
-    EXPECT_TRUE(ui(f).Check1->isChecked());
-    EXPECT_FALSE(ui(f).Check3d1->isChecked());
-    EXPECT_TRUE(ui(f).Check3d1->isEnabled());
-    EXPECT_FALSE(ui(f).kankakuset->isChecked());
-    EXPECT_EQ(ui(f).Command1->text(), QStringLiteral("印刷開始"));
-    EXPECT_EQ(ui(f).Text1->text(), QStringLiteral("1"));
-    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).Jcc, ui(f).GL, ui(f).kousinbangou})
+    MainWindow& f = *w.form;
+    EXPECT_TRUE(ui(f).formatButtons[Format40]->isChecked());
+    EXPECT_TRUE(ui(f).rulesCheck->isChecked());
+    EXPECT_FALSE(ui(f).noCertificationCheck->isChecked());
+    EXPECT_TRUE(ui(f).noCertificationCheck->isEnabled());
+    EXPECT_FALSE(ui(f).narrowRowsAction->isChecked());
+    EXPECT_EQ(ui(f).startButton->text(), QStringLiteral("印刷開始"));
+    EXPECT_EQ(ui(f).startPageEdit->text(), QStringLiteral("1"));
+    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).Jcc, ui(f).GL, ui(f).contactNumber})
         EXPECT_FALSE(b->isChecked());
 
     QStringList menu;
-    for (QAction* a : ui(f).option_x->actions())
+    for (QAction* a : ui(f).optionMenu->actions())
         menu << a->text();
     EXPECT_EQ(menu, (QStringList{QStringLiteral("プリンタの設定"), QStringLiteral("印刷位置合わせテストプリント"),
                                  QStringLiteral("印刷位置の変更処理"), QStringLiteral("罫線印刷テスト"),
@@ -92,39 +92,39 @@ TEST(MainWindow, DesignDefaults)
                                  QStringLiteral("印刷プレビュー"), QStringLiteral("PDFファイルに保存..."),
                                  QStringLiteral("集計...")}));
     // The family's work file is a list already chosen: nothing to count.
-    EXPECT_FALSE(ui(f).summary_show->isEnabled());
+    EXPECT_FALSE(ui(f).summaryAction->isEnabled());
     // Containment as designed: two format buttons in the List A frame, two in the page frame.
-    EXPECT_EQ(ui(f).Option1[Format80]->parentWidget(), ui(f).Frame5);
-    EXPECT_EQ(ui(f).Option1[Format40]->parentWidget(), ui(f).Frame5);
-    EXPECT_EQ(ui(f).Option1[FormatListB]->parentWidget(), ui(f).Frame1);
-    EXPECT_EQ(ui(f).Option1[FormatElog]->parentWidget(), ui(f).Frame1);
-    EXPECT_EQ(ui(f).Combo1->parentWidget(), ui(f).Frame3d3);
-    EXPECT_EQ(ui(f).Option1[FormatElog]->toolTip(), QStringLiteral("VIZER インストールフォルダ内の Log フォルダに JARL.TXT ファイルを作ります"));
+    EXPECT_EQ(ui(f).formatButtons[Format80]->parentWidget(), ui(f).listAFrame);
+    EXPECT_EQ(ui(f).formatButtons[Format40]->parentWidget(), ui(f).listAFrame);
+    EXPECT_EQ(ui(f).formatButtons[FormatListB]->parentWidget(), ui(f).pageRangeFrame);
+    EXPECT_EQ(ui(f).formatButtons[FormatElog]->parentWidget(), ui(f).pageRangeFrame);
+    EXPECT_EQ(ui(f).bandBox->parentWidget(), ui(f).bandFrame);
+    EXPECT_EQ(ui(f).formatButtons[FormatElog]->toolTip(), QStringLiteral("VIZER インストールフォルダ内の Log フォルダに JARL.TXT ファイルを作ります"));
 }
 
 TEST(MainWindow, EmptyWorkFile)
 {
     Window w({});
-    Form1& f = *w.form;
-    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("NON"));
-    EXPECT_EQ(ui(f).Combo1->count(), 0);
-    EXPECT_FALSE(ui(f).Frame3d3->isEnabled());
+    MainWindow& f = *w.form;
+    EXPECT_EQ(ui(f).bandBox->currentText(), QStringLiteral("NON"));
+    EXPECT_EQ(ui(f).bandBox->count(), 0);
+    EXPECT_FALSE(ui(f).bandFrame->isEnabled());
     EXPECT_FALSE(ui(f).Band->isEnabled());
     EXPECT_FALSE(ui(f).Mode->isEnabled());
-    EXPECT_EQ(ui(f).Text1->text(), QStringLiteral("1"));
-    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(ui(f).startPageEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(ui(f).endPageEdit->text(), QStringLiteral("0"));
     EXPECT_EQ(f.pageCount(), 0);
 }
 
 TEST(MainWindow, OneBandFixesTheBandBox)
 {
     Window w(repeat(QStringLiteral("7"), 41), {QStringLiteral("CW"), QStringLiteral("SSB")});
-    Form1& f = *w.form;
-    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("7"));
-    EXPECT_EQ(ui(f).Combo1->count(), 0);
-    EXPECT_FALSE(ui(f).Frame3d3->isEnabled());
+    MainWindow& f = *w.form;
+    EXPECT_EQ(ui(f).bandBox->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(ui(f).bandBox->count(), 0);
+    EXPECT_FALSE(ui(f).bandFrame->isEnabled());
     EXPECT_EQ(f.runChoices().bandFilter, QStringLiteral("7"));
-    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui(f).endPageEdit->text(), QStringLiteral("2"));
     w.choose(Format80);
     EXPECT_FALSE(ui(f).Band->isEnabled()); // a fixed band is never a remark
     EXPECT_TRUE(ui(f).Mode->isEnabled());  // modes differ
@@ -134,27 +134,27 @@ TEST(MainWindow, SeveralBandsListedAndChosen)
 {
     QStringList bands = repeat(QStringLiteral("7"), 50) + repeat(QStringLiteral("14"), 45) + repeat(QStringLiteral("21"), 1);
     Window w(bands);
-    Form1& f = *w.form;
-    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("ALL"));
+    MainWindow& f = *w.form;
+    EXPECT_EQ(ui(f).bandBox->currentText(), QStringLiteral("ALL"));
     EXPECT_EQ(w.items(), (QStringList{QStringLiteral("ALL"), QStringLiteral("7"), QStringLiteral("14"), QStringLiteral("21")}));
-    EXPECT_TRUE(ui(f).Frame3d3->isEnabled());
-    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("3"));
+    EXPECT_TRUE(ui(f).bandFrame->isEnabled());
+    EXPECT_EQ(ui(f).endPageEdit->text(), QStringLiteral("3"));
 
     w.choose(Format80);
     ui(f).Band->setChecked(true);
     w.chooseBand(QStringLiteral("14"));
     EXPECT_EQ(f.runChoices().bandFilter, QStringLiteral("14"));
-    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(ui(f).endPageEdit->text(), QStringLiteral("1"));
     EXPECT_FALSE(ui(f).Band->isEnabled());
     EXPECT_FALSE(ui(f).Band->isChecked());
 
     w.chooseBand(QStringLiteral("ALL"));
     EXPECT_TRUE(f.runChoices().bandFilter.isEmpty());
-    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui(f).endPageEdit->text(), QStringLiteral("2"));
     EXPECT_TRUE(ui(f).Band->isEnabled()); // usable again under 80局
     w.choose(Format40);
     EXPECT_FALSE(ui(f).Band->isEnabled());
-    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("3"));
+    EXPECT_EQ(ui(f).endPageEdit->text(), QStringLiteral("3"));
 }
 
 TEST(MainWindow, EndPageByFormat)
@@ -170,7 +170,7 @@ TEST(MainWindow, EndPageByFormat)
     for (const Case& c : cases) {
         Window w(repeat(QStringLiteral("7"), c.records));
         w.choose(c.format);
-        EXPECT_EQ(ui(*w.form).Text2->text(), QString::fromLatin1(c.endPage)) << c.records << " " << c.format;
+        EXPECT_EQ(ui(*w.form).endPageEdit->text(), QString::fromLatin1(c.endPage)) << c.records << " " << c.format;
         EXPECT_EQ(w.form->pageCount(), QString::fromLatin1(c.endPage).toInt());
     }
 }
@@ -178,27 +178,27 @@ TEST(MainWindow, EndPageByFormat)
 TEST(MainWindow, FormatButtonsAreExclusiveAcrossTheirContainers)
 {
     Window w({QStringLiteral("7")});
-    Form1& f = *w.form;
+    MainWindow& f = *w.form;
     for (int pick : {FormatElog, Format80, FormatListB, Format40}) {
         w.choose(pick);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(ui(f).Option1[i]->isChecked(), i == pick) << pick << " " << i;
+            EXPECT_EQ(ui(f).formatButtons[i]->isChecked(), i == pick) << pick << " " << i;
         EXPECT_EQ(f.selectedFormat(), pick);
-        EXPECT_EQ(ui(f).Command1->text(), pick == FormatElog ? QStringLiteral("ログ出力") : QStringLiteral("印刷開始"));
+        EXPECT_EQ(ui(f).startButton->text(), pick == FormatElog ? QStringLiteral("ログ出力") : QStringLiteral("印刷開始"));
     }
 }
 
 TEST(MainWindow, RemarksItemsKeepWhatAnEarlierFormatGaveThem)
 {
     Window w({QStringLiteral("7"), QStringLiteral("14")}, {QStringLiteral("CW"), QStringLiteral("SSB")});
-    Form1& f = *w.form;
+    MainWindow& f = *w.form;
     w.choose(Format80);
-    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).Jcc, ui(f).GL, ui(f).kousinbangou})
+    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).Jcc, ui(f).GL, ui(f).contactNumber})
         EXPECT_TRUE(b->isEnabled());
     ui(f).Jcc->setChecked(true);
     ui(f).Qth->setChecked(true);
     w.choose(FormatListB);
-    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).kousinbangou}) {
+    for (QCheckBox* b : {ui(f).Band, ui(f).Mode, ui(f).Qra, ui(f).Qth, ui(f).Rmk1, ui(f).Rmk2, ui(f).contactNumber}) {
         EXPECT_FALSE(b->isEnabled());
         EXPECT_FALSE(b->isChecked());
     }
@@ -223,71 +223,71 @@ TEST(MainWindow, CommonModeKeepsModeDisabledUnderEveryFormat)
 TEST(MainWindow, EditedEndPageKeepsThePageCount)
 {
     Window w(repeat(QStringLiteral("7"), 100));
-    Form1& f = *w.form;
+    MainWindow& f = *w.form;
     EXPECT_EQ(f.pageCount(), 3);
-    ui(f).Text2->clear();
-    QTest::keyClicks(ui(f).Text2, QStringLiteral("1"));
-    EXPECT_EQ(ui(f).Text2->text(), QStringLiteral("1"));
+    ui(f).endPageEdit->clear();
+    QTest::keyClicks(ui(f).endPageEdit, QStringLiteral("1"));
+    EXPECT_EQ(ui(f).endPageEdit->text(), QStringLiteral("1"));
     EXPECT_EQ(f.pageCount(), 3);
 }
 
 TEST(MainWindow, RuledLinesSwitchGreysTheCertificationSwitchAndKeepsItsState)
 {
     Window w({QStringLiteral("7")});
-    Form1& f = *w.form;
-    ui(f).Check3d1->setChecked(true);
-    ui(f).Check1->click();
-    EXPECT_FALSE(ui(f).Check1->isChecked());
-    EXPECT_FALSE(ui(f).Check3d1->isEnabled());
-    EXPECT_TRUE(ui(f).Check3d1->isChecked());
-    ui(f).Check1->click();
-    EXPECT_TRUE(ui(f).Check3d1->isEnabled());
-    EXPECT_TRUE(ui(f).Check3d1->isChecked());
+    MainWindow& f = *w.form;
+    ui(f).noCertificationCheck->setChecked(true);
+    ui(f).rulesCheck->click();
+    EXPECT_FALSE(ui(f).rulesCheck->isChecked());
+    EXPECT_FALSE(ui(f).noCertificationCheck->isEnabled());
+    EXPECT_TRUE(ui(f).noCertificationCheck->isChecked());
+    ui(f).rulesCheck->click();
+    EXPECT_TRUE(ui(f).noCertificationCheck->isEnabled());
+    EXPECT_TRUE(ui(f).noCertificationCheck->isChecked());
 }
 
 TEST(MainWindow, NarrowSpacingEntryFlipsItsMark)
 {
     Window w({QStringLiteral("7")});
-    Form1& f = *w.form;
-    ui(f).kankakuset->trigger();
-    EXPECT_TRUE(ui(f).kankakuset->isChecked());
-    ui(f).kankakuset->trigger();
-    EXPECT_FALSE(ui(f).kankakuset->isChecked());
+    MainWindow& f = *w.form;
+    ui(f).narrowRowsAction->trigger();
+    EXPECT_TRUE(ui(f).narrowRowsAction->isChecked());
+    ui(f).narrowRowsAction->trigger();
+    EXPECT_FALSE(ui(f).narrowRowsAction->isChecked());
 }
 
 TEST(MainWindow, TypingIntoTheBandBoxChangesNothing)
 {
     Window w({QStringLiteral("7"), QStringLiteral("14")});
-    Form1& f = *w.form;
-    ui(f).Combo1->setFocus();
-    QTest::keyClicks(ui(f).Combo1, QStringLiteral("14x"));
-    EXPECT_EQ(ui(f).Combo1->currentText(), QStringLiteral("ALL"));
+    MainWindow& f = *w.form;
+    ui(f).bandBox->setFocus();
+    QTest::keyClicks(ui(f).bandBox, QStringLiteral("14x"));
+    EXPECT_EQ(ui(f).bandBox->currentText(), QStringLiteral("ALL"));
     EXPECT_TRUE(f.runChoices().bandFilter.isEmpty());
 }
 
 TEST(MainWindow, EnterInAPageBoxMovesOn)
 {
     Window w({QStringLiteral("7")});
-    Form1& f = *w.form;
+    MainWindow& f = *w.form;
     QApplication::setActiveWindow(&f);
-    ui(f).Text1->setFocus();
-    QTest::keyClick(ui(f).Text1, Qt::Key_Return);
-    EXPECT_TRUE(ui(f).Text2->hasFocus());
+    ui(f).startPageEdit->setFocus();
+    QTest::keyClick(ui(f).startPageEdit, Qt::Key_Return);
+    EXPECT_TRUE(ui(f).endPageEdit->hasFocus());
 }
 
 TEST(MainWindow, F1OpensHelpAtTheControlsContext)
 {
     Window w({QStringLiteral("7")});
-    Form1& f = *w.form;
+    MainWindow& f = *w.form;
     QApplication::setActiveWindow(&f);
-    ui(f).Text1->setFocus();
-    QTest::keyClick(ui(f).Text1, Qt::Key_F1);
-    ui(f).Check1->setFocus();
-    QTest::keyClick(ui(f).Check1, Qt::Key_F1);
+    ui(f).startPageEdit->setFocus();
+    QTest::keyClick(ui(f).startPageEdit, Qt::Key_F1);
+    ui(f).rulesCheck->setFocus();
+    QTest::keyClick(ui(f).rulesCheck, Qt::Key_F1);
     ASSERT_EQ(w.fake.helpShown.size(), 2u);
     EXPECT_EQ(w.fake.helpShown[0].first, f.model().helpFilePath());
     EXPECT_EQ(w.fake.helpShown[0].second, 110);
     EXPECT_EQ(w.fake.helpShown[1].second, 160);
     // Every control without a page of its own opens the window's page.
-    EXPECT_EQ(ui(f).Panel3d3->property("helpContext").toInt(), 100);
+    EXPECT_EQ(ui(f).pageCounter->property("helpContext").toInt(), 100);
 }

@@ -1,11 +1,11 @@
 // The print preview and the one-file PDF from the main window: the same pages
 // the run prints, a file that cannot be written, the entries during a run.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1Texts.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindowTexts.h"
 #include "platform/Ansi.h"
-#include "windows/PreviewWindow.h"
+#include "ui/PreviewWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 #include "support/Tool.h"
@@ -53,8 +53,8 @@ protected:
                                     {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,") + vertical, QStringLiteral("#92,-0.25")});
         folder.writeLines(QStringLiteral("data/Work.Txt"), contacts(n));
         folder.addMenuProgram();
-        form = std::make_unique<Form1>(folder.path(), QStringList{QStringLiteral("@") + envPath});
-        ASSERT_TRUE(form->Form1_Form_Load());
+        form = std::make_unique<MainWindow>(folder.path(), QStringList{QStringLiteral("@") + envPath});
+        ASSERT_TRUE(form->load());
         fake.messages.clear();
     }
 
@@ -75,7 +75,7 @@ protected:
             if (pressPrint)
                 w->printButton->click();
         };
-        form->print_preview_Click();
+        form->showPreview();
         fake.onModal = nullptr;
         return pages;
     }
@@ -83,7 +83,7 @@ protected:
     FakePlatform fake;
     TempFolder folder;
     QString envPath;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // A preview mark and a printed mark are the same mark.
@@ -126,12 +126,12 @@ TEST_F(PreviewTest, ThePreviewShowsThePagesTheRunPrintsAndPrintsThemOnRequest)
     };
     for (const Case& c : cases) {
         load(130);
-        ui(*form).Option1[c.format]->setChecked(true);
-        form->Option1_Click(c.format);
-        ui(*form).Text1->setText(QString::fromLatin1(c.start));
-        ui(*form).Text2->setText(QString::fromLatin1(c.end));
-        ui(*form).Check1->setChecked(c.rules);
-        ui(*form).kankakuset->setChecked(c.narrow);
+        ui(*form).formatButtons[c.format]->setChecked(true);
+        form->formatChosen(c.format);
+        ui(*form).startPageEdit->setText(QString::fromLatin1(c.start));
+        ui(*form).endPageEdit->setText(QString::fromLatin1(c.end));
+        ui(*form).rulesCheck->setChecked(c.rules);
+        ui(*form).narrowRowsAction->setChecked(c.narrow);
         ui(*form).Qth->setChecked(c.format != FormatListB);
 
         const auto pages = previewPages(true);
@@ -168,7 +168,7 @@ TEST_F(PreviewTest, ClosingThePreviewPrintsNothingAndKeepsTheProgram)
         EXPECT_EQ(seen->pageImage().width(), int(std::lround(210 / 25.4 * 96 * seen->zoom())));
         seen->closeButton->click();
     };
-    form->print_preview_Click();
+    form->showPreview();
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
     EXPECT_EQ(fake.endProcessCalls, 0);
     EXPECT_TRUE(fake.started.empty());
@@ -178,9 +178,9 @@ TEST_F(PreviewTest, ClosingThePreviewPrintsNothingAndKeepsTheProgram)
 TEST_F(PreviewTest, ElectronicLogPreviewShowsTheTextAndWritesNothing)
 {
     load(3);
-    ui(*form).Option1[FormatElog]->setChecked(true);
-    form->Option1_Click(FormatElog);
-    EXPECT_FALSE(ui(*form).pdf_save->isEnabled());
+    ui(*form).formatButtons[FormatElog]->setChecked(true);
+    form->formatChosen(FormatElog);
+    EXPECT_FALSE(ui(*form).savePdfAction->isEnabled());
     QString text;
     fake.onModal = [&](QDialog& d) {
         auto* w = qobject_cast<PreviewWindow*>(&d);
@@ -188,7 +188,7 @@ TEST_F(PreviewTest, ElectronicLogPreviewShowsTheTextAndWritesNothing)
         ASSERT_NE(w->logText, nullptr);
         text = w->logText->toPlainText();
     };
-    form->print_preview_Click();
+    form->showPreview();
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3 + 3) << text.toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("JA1XYZ")));
@@ -201,17 +201,17 @@ TEST_F(PreviewTest, ElectronicLogPreviewShowsTheTextAndWritesNothing)
 TEST_F(PreviewTest, SavedPdfHoldsEveryPageOfTheRunInOneFile)
 {
     load(130);
-    ui(*form).Text1->setText(QStringLiteral("2"));
+    ui(*form).startPageEdit->setText(QStringLiteral("2"));
     const QString path = folder.file(QStringLiteral("out/JA1XYZ-リストA40局.pdf"));
     QDir().mkpath(QFileInfo(path).path());
     fake.answers << path;
-    form->pdf_save_Click();
+    form->savePdf();
     ASSERT_EQ(fake.suggestions.size(), 1);
     EXPECT_TRUE(fake.suggestions[0].endsWith(QStringLiteral("/JA1XYZ-リストA40局.pdf"))) << fake.suggestions[0].toStdString();
     ASSERT_EQ(fake.messages.size(), 1u) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(fake.messages[0].text, Form1Texts::PdfSaved.arg(QDir::toNativeSeparators(path)).arg(3));
+    EXPECT_EQ(fake.messages[0].text, MainWindowTexts::PdfSaved.arg(QDir::toNativeSeparators(path)).arg(3));
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(ui(*form).Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).startButton->isEnabled());
 
     const QString info = tool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
@@ -226,7 +226,7 @@ TEST_F(PreviewTest, SavedPdfHoldsEveryPageOfTheRunInOneFile)
 
     // Cancelled: nothing happens.
     fake.messages.clear();
-    form->pdf_save_Click();
+    form->savePdf();
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(PreviewTest, AFileThatCannotBeWrittenIsToldWithPathAndReasonAndLeavesNoth
     folder.write(QStringLiteral("blocked"), "a file where a folder should be");
     const QString path = folder.file(QStringLiteral("blocked/list.pdf"));
     fake.answers << path;
-    form->pdf_save_Click();
+    form->savePdf();
     ASSERT_FALSE(fake.messages.empty());
     const QString said = fake.messages.back().text;
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(QStringLiteral("blocked/list.pdf")))) << said.toStdString();
@@ -249,29 +249,29 @@ TEST_F(PreviewTest, AFileThatCannotBeWrittenIsToldWithPathAndReasonAndLeavesNoth
         << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(ui(*form).Command1->isEnabled());
-    EXPECT_TRUE(ui(*form).pdf_save->isEnabled());
+    EXPECT_TRUE(ui(*form).startButton->isEnabled());
+    EXPECT_TRUE(ui(*form).savePdfAction->isEnabled());
 }
 
 TEST_F(PreviewTest, BothEntriesAreDisabledWhileARunGoesOn)
 {
     load(200);
-    EXPECT_TRUE(ui(*form).print_preview->isEnabled());
-    EXPECT_TRUE(ui(*form).pdf_save->isEnabled());
+    EXPECT_TRUE(ui(*form).previewAction->isEnabled());
+    EXPECT_TRUE(ui(*form).savePdfAction->isEnabled());
     int looked = 0;
     fake.onDoEvents = [&] {
-        if (!ui(*form).Command1->isEnabled()) {
-            EXPECT_FALSE(ui(*form).print_preview->isEnabled());
-            EXPECT_FALSE(ui(*form).pdf_save->isEnabled());
+        if (!ui(*form).startButton->isEnabled()) {
+            EXPECT_FALSE(ui(*form).previewAction->isEnabled());
+            EXPECT_FALSE(ui(*form).savePdfAction->isEnabled());
             ++looked;
         }
     };
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_GT(looked, 0);
-    EXPECT_TRUE(ui(*form).print_preview->isEnabled());
-    EXPECT_TRUE(ui(*form).pdf_save->isEnabled());
+    EXPECT_TRUE(ui(*form).previewAction->isEnabled());
+    EXPECT_TRUE(ui(*form).savePdfAction->isEnabled());
     // The menu lists them after its five entries, the summary last.
-    const QList<QAction*> entries = ui(*form).option_x->actions();
+    const QList<QAction*> entries = ui(*form).optionMenu->actions();
     ASSERT_EQ(entries.size(), 8);
     EXPECT_EQ(entries[5]->text(), QStringLiteral("印刷プレビュー"));
     EXPECT_EQ(entries[6]->text(), QStringLiteral("PDFファイルに保存..."));
@@ -283,8 +283,8 @@ TEST_F(PreviewTest, ARunThePrintWouldRefuseIsRefusedOnceWithoutAWindow)
     load(50);
     ui(*form).Qth->setChecked(true);
     ui(*form).Rmk1->setChecked(true);
-    form->print_preview_Click();
-    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::RemarksTooMany});
+    form->showPreview();
+    EXPECT_EQ(fake.messageTexts(), QStringList{MainWindowTexts::RemarksTooMany});
     EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.endProcessCalls, 0);
 
@@ -292,7 +292,7 @@ TEST_F(PreviewTest, ARunThePrintWouldRefuseIsRefusedOnceWithoutAWindow)
     fake.messages.clear();
     ui(*form).Rmk1->setChecked(false);
     folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,abc"), QStringLiteral("#92,0")});
-    form->print_preview_Click();
+    form->showPreview();
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("#91,abc")));
     EXPECT_TRUE(fake.modalShown.isEmpty());

@@ -1,8 +1,8 @@
 // A print run from the main window whose output cannot be written: the real
 // printer writing PDF files into a folder that refuses them.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
 #include "platform/PdfDocumentPrinter.h"
 #include "desktop/QtPrinter.h"
 #include "print/PrintTexts.h"
@@ -156,8 +156,8 @@ TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
             work << workLine({.callsign = QStringLiteral("JA1A%1").arg(i)});
         folder.writeLines(QStringLiteral("data/Work.Txt"), work);
         folder.addMenuProgram();
-        Form1 form(folder.path(), {QStringLiteral("@") + env});
-        ASSERT_TRUE(form.Form1_Form_Load());
+        MainWindow form(folder.path(), {QStringLiteral("@") + env});
+        ASSERT_TRUE(form.load());
         c.block(folder, fake.qt);
 
         std::optional<ImmutableFolder> readOnly;
@@ -179,7 +179,7 @@ TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
                 if (!full && QDir(folder.file(QStringLiteral("PDF"))).entryList(QDir::Files).size() >= 2)
                     full.emplace(2000);
             };
-        form.Command1_Click();
+        form.startPrint();
         fake.qt.flush();
         full.reset();
         readOnly.reset();
@@ -188,7 +188,7 @@ TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
         const QString message = fake.messages[0].text;
         EXPECT_TRUE(message.startsWith(PrintTexts::PrintFailed.toString().section(QLatin1Char('\n'), 0, 0))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
-        EXPECT_TRUE(ui(form).Command1->isEnabled());
+        EXPECT_TRUE(ui(form).startButton->isEnabled());
         EXPECT_EQ(fake.endProcessCalls, 0);
         EXPECT_FALSE(fake.qt.documentOpen());
         // The message names the first page that did not arrive, so that
@@ -226,8 +226,8 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
             work << workLine({.callsign = QStringLiteral("JA1A%1").arg(i)});
         folder.writeLines(QStringLiteral("data/Work.Txt"), work);
         folder.addMenuProgram();
-        Form1 form(folder.path(), {QStringLiteral("@") + env});
-        ASSERT_TRUE(form.Form1_Form_Load());
+        MainWindow form(folder.path(), {QStringLiteral("@") + env});
+        ASSERT_TRUE(form.load());
         const QDir pdf(folder.file(QStringLiteral("PDF")));
         ASSERT_TRUE(pdf.mkpath(QStringLiteral(".")));
 
@@ -249,7 +249,7 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
                 }
                 limit.emplace(1000);
             }
-            ui(form).psition_set->trigger();
+            ui(form).positionTestAction->trigger();
             EXPECT_FALSE(fake.qt.documentOpen());
             ASSERT_EQ(fake.messages.size(), 1u) << "told by the test print, before anything else";
             EXPECT_TRUE(pdf.entryList(QDir::Files).isEmpty()) << "no half-written page stays";
@@ -263,7 +263,7 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
 
         // The next run prints both of its pages.
         fake.messages.clear();
-        form.Command1_Click();
+        form.startPrint();
         EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(fake.endProcessCalls, 1);
         const QStringList pages = pdf.entryList(QDir::Files, QDir::Name);

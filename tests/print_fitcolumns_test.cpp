@@ -4,9 +4,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/StandaloneSession.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/StandaloneSession.h"
 #include "platform/PdfDocumentPrinter.h"
 #include "platform/RecordingPrinter.h"
 #include "print/RowFormat.h"
@@ -406,17 +406,17 @@ TEST(FitColumns, TheCommandLineFitsTheFamilysWorkFilePrintsAsItIs)
     // The window on its own, with the same log open.
     FakePlatform window;
     {
-        Form1 form(dir.path(), QStringList());
+        MainWindow form(dir.path(), QStringList());
         StandaloneSession session(form);
         form.setStandalone(dir.file(QStringLiteral("data")));
         form.model().setCallsignOption(QStringLiteral("JA1XYZ"));
-        ASSERT_TRUE(form.Form1_Form_Load());
+        ASSERT_TRUE(form.load());
         session.attach();
         ASSERT_TRUE(session.openLog(adi));
         RunChoices c;
         c.format = Format40;
         form.applyChoices(c);
-        form.Command1_Click();
+        form.startPrint();
     }
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
@@ -430,11 +430,11 @@ TEST(FitColumns, TheCommandLineFitsTheFamilysWorkFilePrintsAsItIs)
     c.mode = QStringLiteral("DIGITALVOICE");
     family.writeLines(QStringLiteral("data/Work.Txt"), {workLine(c)});
     family.addMenuProgram();
-    Form1 form(family.path(), QStringList{QStringLiteral("@") + env});
-    ASSERT_TRUE(form.Form1_Form_Load());
-    ui(form).Option1[Format40]->setChecked(true);
-    form.Option1_Click(Format40);
-    form.Command1_Click();
+    MainWindow form(family.path(), QStringList{QStringLiteral("@") + env});
+    ASSERT_TRUE(form.load());
+    ui(form).formatButtons[Format40]->setChecked(true);
+    form.formatChosen(Format40);
+    form.startPrint();
 
     auto modeMark = [](const RecordingPrinter& p) -> std::optional<Mark> {
         for (const Mark& m : p.texts())

@@ -139,7 +139,7 @@ TEST(RowFormat, RemarksTextFollowsTheCheckedItem)
     } cases[] = {
         {&RemarkItems::Band, " 7"},      {&RemarkItems::Mode, " CW"},      {&RemarkItems::Qth, " 東京都"},
         {&RemarkItems::Qra, " Taro"},    {&RemarkItems::Rmk1, " R1"},      {&RemarkItems::Rmk2, " R2"},
-        {&RemarkItems::GL, " PM95TQ"},   {&RemarkItems::Jcc, " 100110"},   {&RemarkItems::kousinbangou, " 0012"},
+        {&RemarkItems::GL, " PM95TQ"},   {&RemarkItems::Jcc, " 100110"},   {&RemarkItems::contactNumber, " 0012"},
     };
     EXPECT_EQ(RemarksText(r, {}), QString());
     for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST(RowFormat, RemarksTextFollowsTheCheckedItem)
     }
     // Items ticked during a run come in the column's own order.
     RemarkItems two;
-    two.kousinbangou = true;
+    two.contactNumber = true;
     two.Band = true;
     EXPECT_EQ(RemarksText(r, two), QStringLiteral(" 7 0012"));
 }

@@ -1,6 +1,6 @@
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1Texts.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindowTexts.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -51,21 +51,21 @@ protected:
         envPath = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), env);
         folder.writeLines(QStringLiteral("data/Work.Txt"), work);
         folder.addMenuProgram();
-        form = std::make_unique<Form1>(folder.path(), QStringList{QStringLiteral("@") + envPath});
-        ASSERT_TRUE(form->Form1_Form_Load());
+        form = std::make_unique<MainWindow>(folder.path(), QStringList{QStringLiteral("@") + envPath});
+        ASSERT_TRUE(form->load());
         fake.messages.clear();
     }
 
     void choose(FormatCode format)
     {
-        ui(*form).Option1[format]->setChecked(true);
-        form->Option1_Click(format);
+        ui(*form).formatButtons[format]->setChecked(true);
+        form->formatChosen(format);
     }
 
     void pages(const QString& start, const QString& end)
     {
-        ui(*form).Text1->setText(start);
-        ui(*form).Text2->setText(end);
+        ui(*form).startPageEdit->setText(start);
+        ui(*form).endPageEdit->setText(end);
     }
 
     // Callsigns of the rows, by document.
@@ -97,7 +97,7 @@ protected:
     FakePlatform fake;
     TempFolder folder;
     QString envPath;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -109,9 +109,9 @@ TEST_F(PrintRunTest, TwoRemarksItemsAreRefusedBeforeAnythingHappens)
         choose(format);
         ui(*form).Qth->setChecked(true);
         ui(*form).Rmk1->setChecked(true);
-        form->Command1_Click();
-        EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::RemarksTooMany});
-        EXPECT_TRUE(ui(*form).Command1->isEnabled());
+        form->startPrint();
+        EXPECT_EQ(fake.messageTexts(), QStringList{MainWindowTexts::RemarksTooMany});
+        EXPECT_TRUE(ui(*form).startButton->isEnabled());
         EXPECT_EQ(fake.recorder.documentsBegun, 0);
         EXPECT_EQ(fake.endProcessCalls, 0);
         fake.messages.clear();
@@ -122,7 +122,7 @@ TEST_F(PrintRunTest, OneRemarksItemPrintsItInEveryRow)
 {
     load(contacts(2));
     ui(*form).Rmk1->setChecked(true);
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_TRUE(fake.messages.empty());
     int remarks = 0;
     for (const Mark& m : fake.recorder.texts())
@@ -133,7 +133,7 @@ TEST_F(PrintRunTest, OneRemarksItemPrintsItInEveryRow)
 TEST_F(PrintRunTest, FortyOneContactsMakeTwoDocuments)
 {
     load(contacts(41));
-    form->Command1_Click();
+    form->startPrint();
     const auto docs = rowsByDocument();
     ASSERT_EQ(docs.size(), 2u);
     EXPECT_EQ(docs[0], callsigns(1, 40));
@@ -147,7 +147,7 @@ TEST_F(PrintRunTest, FortyOneContactsMakeTwoDocuments)
     EXPECT_EQ(fake.endProcessCalls, 1);
     ASSERT_EQ(fake.started.size(), 1u);
     EXPECT_EQ(fake.started[0].arguments, QStringList{QStringLiteral("@") + envPath});
-    EXPECT_TRUE(ui(*form).Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).startButton->isEnabled());
 }
 
 TEST_F(PrintRunTest, PagesOfEightyAndOneHundredSixty)
@@ -161,7 +161,7 @@ TEST_F(PrintRunTest, PagesOfEightyAndOneHundredSixty)
         fake.recorder.reset();
         load(contacts(c.contacts));
         choose(c.format);
-        form->Command1_Click();
+        form->startPrint();
         const auto docs = rowsByDocument();
         ASSERT_EQ(docs.size(), c.rowsPerDocument.size());
         for (size_t i = 0; i < docs.size(); ++i)
@@ -178,7 +178,7 @@ TEST_F(PrintRunTest, PageRange)
         int contacts;
         int firstPrinted, lastPrinted; // 0 = nothing
         int documents;
-        const char* lastPage;          // Panel3d3 at the end
+        const char* lastPage;          // pageCounter at the end
     } cases[] = {
         {"2", "3", 200, 41, 120, 2, "4"},   // ends at contact 121
         {" 2", "3 ", 200, 41, 120, 2, "4"}, // blanks ignored
@@ -196,14 +196,14 @@ TEST_F(PrintRunTest, PageRange)
         fake.endProcessCalls = 0;
         load(contacts(c.contacts));
         pages(QString::fromUtf8(c.start), QString::fromUtf8(c.end));
-        form->Command1_Click();
+        form->startPrint();
         QStringList printed;
         for (const QStringList& d : rowsByDocument())
             printed << d;
         EXPECT_EQ(printed, c.firstPrinted ? callsigns(c.firstPrinted, c.lastPrinted) : QStringList())
             << c.start << "-" << c.end;
         EXPECT_EQ(fake.recorder.documentsEnded, c.documents) << c.start << "-" << c.end;
-        EXPECT_EQ(ui(*form).Panel3d3->text(), QString::fromLatin1(c.lastPage)) << c.start << "-" << c.end;
+        EXPECT_EQ(ui(*form).pageCounter->text(), QString::fromLatin1(c.lastPage)) << c.start << "-" << c.end;
         EXPECT_EQ(fake.endProcessCalls, 1);
     }
 }
@@ -211,12 +211,12 @@ TEST_F(PrintRunTest, PageRange)
 TEST_F(PrintRunTest, BandFilterKeepsOnlyTheChosenBand)
 {
     load(contacts(6, {QStringLiteral("7"), QStringLiteral("14")}));
-    const int seven = ui(*form).Combo1->findText(QStringLiteral("7"));
+    const int seven = ui(*form).bandBox->findText(QStringLiteral("7"));
     ASSERT_GT(seven, 0);
-    ui(*form).Combo1->setCurrentIndex(seven);
-    form->Combo1_Click();
+    ui(*form).bandBox->setCurrentIndex(seven);
+    form->bandChosen();
     ASSERT_EQ(form->runChoices().bandFilter, QStringLiteral("7"));
-    form->Command1_Click();
+    form->startPrint();
     const auto docs = rowsByDocument();
     ASSERT_EQ(docs.size(), 1u);
     EXPECT_EQ(docs[0], (QStringList{QStringLiteral("Q0001"), QStringLiteral("Q0003"), QStringLiteral("Q0005")}));
@@ -225,7 +225,7 @@ TEST_F(PrintRunTest, BandFilterKeepsOnlyTheChosenBand)
 
     fake.recorder.reset();
     load(contacts(6, {QStringLiteral("7"), QStringLiteral("14")}));
-    form->Command1_Click(); // ALL
+    form->startPrint(); // ALL
     EXPECT_EQ(rowsByDocument().at(0), callsigns(1, 6));
 }
 
@@ -234,8 +234,8 @@ TEST_F(PrintRunTest, CorrectionsAndPitchAreTakenWhenTheRunStarts)
     load(contacts(40));
     // Saved by the position dialog after start-up.
     folder.writeLines(QStringLiteral("ZAROZUV.ENV"), envLines(QStringLiteral("1.5"), QStringLiteral("-0.5")));
-    ui(*form).kankakuset->setChecked(true);
-    form->Command1_Click();
+    ui(*form).narrowRowsAction->setChecked(true);
+    form->startPrint();
     EXPECT_FLOAT_EQ(form->rowPitch(), 5.1f);
     const Mark* last = text(QStringLiteral("Q0040"));
     ASSERT_NE(last, nullptr);
@@ -248,12 +248,12 @@ TEST_F(PrintRunTest, UnreadableCorrectionStopsBeforePrinting)
 {
     load(contacts(3));
     folder.writeLines(QStringLiteral("ZAROZUV.ENV"), envLines(QStringLiteral("abc")));
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("#91")));
-    EXPECT_EQ(fake.messages[0].title, Form1Texts::TitleRavo);
+    EXPECT_EQ(fake.messages[0].title, MainWindowTexts::TitleRavo);
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
-    EXPECT_TRUE(ui(*form).Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).startButton->isEnabled());
     EXPECT_EQ(fake.endProcessCalls, 0);
 }
 
@@ -261,10 +261,10 @@ TEST_F(PrintRunTest, MissingEnvironmentFileReturnsToTheMenu)
 {
     load(contacts(3));
     QFile::remove(envPath);
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, Form1Texts::EnvFileMissing);
-    EXPECT_EQ(fake.messages[0].title, Form1Texts::TitleRavo);
+    EXPECT_EQ(fake.messages[0].text, MainWindowTexts::EnvFileMissing);
+    EXPECT_EQ(fake.messages[0].title, MainWindowTexts::TitleRavo);
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
     EXPECT_EQ(fake.endProcessCalls, 1);
 }
@@ -277,7 +277,7 @@ TEST_F(PrintRunTest, MissingWorkFileIsReportedAndNeverRead)
         choose(format);
         const QString work = form->model().workFilePath();
         ASSERT_TRUE(QFile::remove(work));
-        form->Command1_Click();
+        form->startPrint();
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text,
                   QStringLiteral("エラー番号 04番 ファイルが見つからない \n") + QDir::toNativeSeparators(work));
@@ -289,7 +289,7 @@ TEST_F(PrintRunTest, MissingWorkFileIsReportedAndNeverRead)
 TEST_F(PrintRunTest, EmptyWorkFileEndsWithoutAPage)
 {
     load({});
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(fake.endProcessCalls, 1);
@@ -300,7 +300,7 @@ TEST_F(PrintRunTest, ShortLastRecordPrintsWhatItHas)
     QStringList work = contacts(2);
     work << QStringLiteral("\"3\",\"\",\"\",\"2001\",\"\",\"7\",\"SSB\"");
     load(work);
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_EQ(fake.recorder.documentsEnded, 1);
     const Mark* band = nullptr;
     const auto texts = fake.recorder.texts();
@@ -320,9 +320,9 @@ TEST_F(PrintRunTest, ElectronicLogPrintsNothing)
 {
     load(contacts(45));
     choose(FormatElog);
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
-    EXPECT_EQ(ui(*form).Panel3d3->text(), Form1Texts::Panel3d3);
+    EXPECT_EQ(ui(*form).pageCounter->text(), MainWindowTexts::PageCounter);
     EXPECT_EQ(fake.endProcessCalls, 1);
 }
 
@@ -331,17 +331,17 @@ TEST_F(PrintRunTest, StopEndsTheRunWithoutFurtherOutput)
     load(contacts(200));
     bool stopped = false;
     fake.onDoEvents = [&] {
-        EXPECT_FALSE(ui(*form).Command1->isEnabled());
-        EXPECT_FALSE(ui(*form).test_keisen->isEnabled()) << "no test print in the middle of a page";
+        EXPECT_FALSE(ui(*form).startButton->isEnabled());
+        EXPECT_FALSE(ui(*form).ruledTestAction->isEnabled()) << "no test print in the middle of a page";
         if (fake.recorder.documentsEnded == 1 && !stopped) {
             stopped = true;
-            form->Command2_Click();
+            form->stop();
         }
     };
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(form->stopRequested());
-    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::StoppedOddly});
+    EXPECT_EQ(fake.messageTexts(), QStringList{MainWindowTexts::StoppedOddly});
     EXPECT_EQ(fake.recorder.documentsBegun, 1);
     EXPECT_EQ(rowsByDocument().at(0), callsigns(1, 40));
     EXPECT_EQ(fake.endProcessCalls, 1);
@@ -350,12 +350,12 @@ TEST_F(PrintRunTest, StopEndsTheRunWithoutFurtherOutput)
 TEST_F(PrintRunTest, OptionsChangedDuringTheRunApplyFromTheNextRecord)
 {
     load(contacts(80));
-    ui(*form).Check1->setChecked(false);
+    ui(*form).rulesCheck->setChecked(false);
     fake.onDoEvents = [&] {
         if (fake.recorder.documentsEnded == 1)
             ui(*form).Rmk1->setChecked(true);
     };
-    form->Command1_Click();
+    form->startPrint();
     int remarksOnPage[3] = {};
     for (const Mark& m : fake.recorder.texts())
         if (m.text == QStringLiteral(" R1"))
@@ -368,25 +368,25 @@ TEST_F(PrintRunTest, PrinterFailureIsReportedAndEarlierPagesStay)
 {
     load(contacts(120));
     fake.recorder.failEndOfDocument = 2;
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].title, Form1Texts::TitleRavo);
+    EXPECT_EQ(fake.messages[0].title, MainWindowTexts::TitleRavo);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("2 ページ目"))) << fake.messages[0].text.toStdString();
     EXPECT_EQ(fake.recorder.documentsBegun, 2) << "nothing after the failure";
     EXPECT_FALSE(fake.recorder.failed());
     EXPECT_FALSE(fake.recorder.documentOpen());
-    EXPECT_TRUE(ui(*form).Command1->isEnabled());
-    EXPECT_TRUE(ui(*form).test_keisen->isEnabled());
+    EXPECT_TRUE(ui(*form).startButton->isEnabled());
+    EXPECT_TRUE(ui(*form).ruledTestAction->isEnabled());
     EXPECT_EQ(fake.endProcessCalls, 0);
 
     fake.recorder.reset();
     fake.messages.clear();
     fake.recorder.failBeginOfDocument = 1;
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("1 ページ目")));
     EXPECT_EQ(fake.recorder.documentsBegun, 1);
-    EXPECT_TRUE(ui(*form).Command1->isEnabled());
+    EXPECT_TRUE(ui(*form).startButton->isEnabled());
 }
 
 namespace {
@@ -418,10 +418,10 @@ TEST(PrintRunStop, StopInTheMiddleOfAPageEndsThatPageAndPrintsNothingAfter)
 {
     struct Case {
         const char* name;
-        std::function<void(Form1&)> stop;
+        std::function<void(MainWindow&)> stop;
     } cases[] = {
-        {"中止", [](Form1& f) { ui(f).Command2->click(); }},
-        {"the window's close box", [](Form1& f) { f.close(); }},
+        {"中止", [](MainWindow& f) { ui(f).stopButton->click(); }},
+        {"the window's close box", [](MainWindow& f) { f.close(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -430,8 +430,8 @@ TEST(PrintRunStop, StopInTheMiddleOfAPageEndsThatPageAndPrintsNothingAfter)
         const QString env = folder.writeLines(QStringLiteral("ZAROZUV.ENV"), envLines());
         folder.writeLines(QStringLiteral("data/Work.Txt"), contacts(200));
         folder.addMenuProgram();
-        Form1 form(folder.path(), {QStringLiteral("@") + env});
-        ASSERT_TRUE(form.Form1_Form_Load());
+        MainWindow form(folder.path(), {QStringLiteral("@") + env});
+        ASSERT_TRUE(form.load());
         form.show();
         plat.messages.clear();
 
@@ -450,10 +450,10 @@ TEST(PrintRunStop, StopInTheMiddleOfAPageEndsThatPageAndPrintsNothingAfter)
             c.stop(form);
             marksAtStop = plat.slow.marks.size();
         };
-        form.Command1_Click();
+        form.startPrint();
 
         ASSERT_TRUE(stopped) << "the run looked at the window in the middle of page 2";
-        EXPECT_EQ(plat.messageTexts(), QStringList{Form1Texts::StoppedOddly});
+        EXPECT_EQ(plat.messageTexts(), QStringList{MainWindowTexts::StoppedOddly});
         EXPECT_EQ(plat.slow.documentsBegun, 2);
         EXPECT_EQ(plat.slow.documentsEnded, 2) << "the half-printed page was ended";
         EXPECT_FALSE(plat.slow.documentOpen());
@@ -487,7 +487,7 @@ TEST_F(PrintRunTest, EveryPageCarriesItsOwnNumberAndThePageCount)
         load(contacts(130)); // 40 + 40 + 40 + 10
         ASSERT_EQ(form->pageCount(), 4);
         pages(QString::fromLatin1(c.start), QString::fromLatin1(c.end));
-        form->Command1_Click();
+        form->startPrint();
         ASSERT_EQ(fake.recorder.documentsEnded, int(c.pages.size()));
         for (size_t d = 0; d < c.pages.size(); ++d) {
             QString number, count;
@@ -509,15 +509,15 @@ TEST_F(PrintRunTest, RowsAfterThePageTextsOfSixPointsAreAtTenPoints)
 {
     struct Case {
         FormatCode format;
-        QCheckBox* Form1Controls::*item;
-    } cases[] = {{Format40, &Form1Controls::Rmk1}, {Format80, &Form1Controls::Rmk1}, {FormatListB, &Form1Controls::Jcc}};
+        QCheckBox* MainWindowControls::*item;
+    } cases[] = {{Format40, &MainWindowControls::Rmk1}, {Format80, &MainWindowControls::Rmk1}, {FormatListB, &MainWindowControls::Jcc}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "format " << c.format);
         fake.recorder.reset();
         load(contacts(170));
         choose(c.format);
         (ui(*form).*c.item)->setChecked(true);
-        form->Command1_Click();
+        form->startPrint();
         ASSERT_GE(fake.recorder.documentsEnded, 2);
         for (int d = 1; d <= fake.recorder.documentsEnded; ++d) {
             const auto marks = fake.recorder.marksOfDocument(d);
@@ -555,12 +555,12 @@ TEST_F(PrintRunTest, BandFilterIsExactAndTellsCaseApart)
         SCOPED_TRACE(c.band);
         fake.recorder.reset();
         load(contacts(6, bands));
-        const int index = ui(*form).Combo1->findText(QString::fromLatin1(c.band), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = ui(*form).bandBox->findText(QString::fromLatin1(c.band), Qt::MatchExactly | Qt::MatchCaseSensitive);
         ASSERT_GT(index, 0);
-        ui(*form).Combo1->setCurrentIndex(index);
-        form->Combo1_Click();
+        ui(*form).bandBox->setCurrentIndex(index);
+        form->bandChosen();
         ASSERT_EQ(form->runChoices().bandFilter, QString::fromLatin1(c.band));
-        form->Command1_Click();
+        form->startPrint();
         QStringList printed;
         for (const QStringList& d : rowsByDocument())
             printed << d;

@@ -2,7 +2,7 @@
 #include "support/FakePlatform.h"
 #include "support/QtGtest.h"
 #include "support/TempFolder.h"
-#include "windows/SummaryWindow.h"
+#include "ui/SummaryWindow.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "windows/Form1.h"
+#include "ui/MainWindow.h"
 #include "desktop/QtPrinter.h"
 #include "support/FakePlatform.h"
 #include "support/PdfPlatform.h"
@@ -164,10 +164,10 @@ TEST(QtPrinterEndToEnd, RunFromTheMainWindowWritesOnePdfPerPage)
     folder.writeLines(QStringLiteral("data/Work.Txt"), work);
     folder.addMenuProgram();
 
-    Form1 form(folder.path(), {QStringLiteral("@") + env});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.path(), {QStringLiteral("@") + env});
+    ASSERT_TRUE(form.load());
     ASSERT_EQ(form.pageCount(), 3);
-    form.Command1_Click();
+    form.startPrint();
 
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     const QString pdf = folder.file(QStringLiteral("PDF"));

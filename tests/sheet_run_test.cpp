@@ -1,8 +1,8 @@
 // The sheet as the print run uses it: drawn at the head of every printed page
 // when ruled lines are chosen, and the run's texts fall into its cells and fields.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
 #include "platform/RecordingPrinter.h"
 #include "sheet/SheetLayout.h"
 #include "support/FakePlatform.h"
@@ -45,26 +45,26 @@ protected:
                                               {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,") + v, QStringLiteral("#92,") + h});
         folder.writeLines(QStringLiteral("data/Work.Txt"), work);
         folder.addMenuProgram();
-        form = std::make_unique<Form1>(folder.path(), QStringList{QStringLiteral("@") + env});
-        ASSERT_TRUE(form->Form1_Form_Load());
+        form = std::make_unique<MainWindow>(folder.path(), QStringList{QStringLiteral("@") + env});
+        ASSERT_TRUE(form->load());
     }
 
     // lastPage 0: as many pages as the contacts fill.
     void run(int format, bool narrow, int lastPage = 0)
     {
-        ui(*form).Option1[format]->setChecked(true);
-        form->Option1_Click(format);
-        ui(*form).kankakuset->setChecked(narrow);
+        ui(*form).formatButtons[format]->setChecked(true);
+        form->formatChosen(format);
+        ui(*form).narrowRowsAction->setChecked(narrow);
         if (format == Format40)
             ui(*form).Qth->setChecked(true);
         if (format == Format80)
             ui(*form).Rmk1->setChecked(true);
         if (format == FormatListB)
             ui(*form).Jcc->setChecked(true);
-        ui(*form).Text1->setText(QStringLiteral("1"));
+        ui(*form).startPageEdit->setText(QStringLiteral("1"));
         if (lastPage > 0)
-            ui(*form).Text2->setText(QString::number(lastPage));
-        form->Command1_Click();
+            ui(*form).endPageEdit->setText(QString::number(lastPage));
+        form->startPrint();
         ASSERT_TRUE(fake.messages.empty()) << fake.messages[0].text.toStdString();
     }
 
@@ -82,7 +82,7 @@ protected:
 
     FakePlatform fake;
     TempFolder folder;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 bool sameMark(const Mark& a, const Mark& b)
@@ -110,7 +110,7 @@ TEST_F(SheetInRun, EveryPrintedPageBeginsWithTheSheetWhenRuledLinesAreChosen)
     }
 
     fake.recorder.reset();
-    ui(*form).Check1->setChecked(false);
+    ui(*form).rulesCheck->setChecked(false);
     run(Format40, true);
     EXPECT_EQ(fake.recorder.documentsBegun, 3);
     EXPECT_TRUE(fake.recorder.rules().empty());

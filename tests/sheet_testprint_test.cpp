@@ -1,8 +1,8 @@
 // The ruled-line test print from the main window's Option menu.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1Texts.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindowTexts.h"
 #include "platform/RecordingPrinter.h"
 #include "sheet/SheetLayout.h"
 #include "support/FakePlatform.h"
@@ -22,7 +22,7 @@ using Mark = RecordingPrinter::Mark;
 // Notes whether the buttons were enabled while the page was being drawn.
 class WatchingPrinter : public RecordingPrinter {
 public:
-    Form1* form = nullptr;
+    MainWindow* form = nullptr;
     int marksWhileButtonsEnabled = 0;
     bool failFlush = false; // a page that never reaches its file
     int flushes = 0;
@@ -50,7 +50,7 @@ protected:
 private:
     void watch()
     {
-        if (form && (ui(*form).Command1->isEnabled() || ui(*form).Command2->isEnabled()))
+        if (form && (ui(*form).startButton->isEnabled() || ui(*form).stopButton->isEnabled()))
             ++marksWhileButtonsEnabled;
     }
 };
@@ -74,7 +74,7 @@ protected:
 
     void makeForm(const QStringList& arguments)
     {
-        form = std::make_unique<Form1>(folder.path(), arguments);
+        form = std::make_unique<MainWindow>(folder.path(), arguments);
         plat.watcher.form = form.get();
     }
 
@@ -107,14 +107,14 @@ protected:
 
     void expectIdleButtons()
     {
-        EXPECT_TRUE(ui(*form).Command1->isEnabled());
-        EXPECT_TRUE(ui(*form).Command2->isEnabled());
+        EXPECT_TRUE(ui(*form).startButton->isEnabled());
+        EXPECT_TRUE(ui(*form).stopButton->isEnabled());
     }
 
     TestPrintPlatform plat;
     TempFolder folder;
     QString envPath;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -125,7 +125,7 @@ TEST_F(RuledLineTestPrint, PrintsOneEmptySheetOfTheSelectedFormatWithTheFileCorr
         int format;
         bool narrow;
         bool certificationOff;
-        bool ruledLines; // Check1: no effect on the test print
+        bool ruledLines; // rulesCheck: no effect on the test print
     } cases[] = {
         {Format40, false, false, true}, {Format80, true, false, false}, {FormatListB, false, true, true},
         {FormatElog, true, true, false},
@@ -136,12 +136,12 @@ TEST_F(RuledLineTestPrint, PrintsOneEmptySheetOfTheSelectedFormatWithTheFileCorr
         plat.watcher.reset();
         plat.watcher.flushes = 0;
         plat.messages.clear();
-        ui(*form).Option1[c.format]->setChecked(true);
-        ui(*form).kankakuset->setChecked(c.narrow);
-        ui(*form).Check3d1->setChecked(c.certificationOff);
-        ui(*form).Check1->setChecked(c.ruledLines);
+        ui(*form).formatButtons[c.format]->setChecked(true);
+        ui(*form).narrowRowsAction->setChecked(c.narrow);
+        ui(*form).noCertificationCheck->setChecked(c.certificationOff);
+        ui(*form).rulesCheck->setChecked(c.ruledLines);
 
-        form->test_keisen_Click();
+        form->printRuledLineTest();
 
         EXPECT_TRUE(plat.messages.empty());
         EXPECT_FALSE(form->programEnded());
@@ -165,7 +165,7 @@ TEST_F(RuledLineTestPrint, EntriesMissingFromTheFileKeepTheCorrectionsInMemory)
     folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#92,2")});
     form->model().setCorrections(-1.25f, 4.0f);
 
-    form->test_keisen_Click();
+    form->printRuledLineTest();
 
     EXPECT_FLOAT_EQ(form->model().verticalCorrection(), -1.25f);
     EXPECT_FLOAT_EQ(form->model().horizontalCorrection(), 2.0f);
@@ -177,7 +177,7 @@ TEST_F(RuledLineTestPrint, MissingEnvironmentFileReturnsToTheMenuWithoutPrinting
     makeForm({QLatin1Char('@') + folder.file(QStringLiteral("NONE.ENV"))});
     form->model().setCorrections(0.5f, form->model().horizontalCorrection());
 
-    form->test_keisen_Click();
+    form->printRuledLineTest();
 
     ASSERT_EQ(plat.messages.size(), 1u);
     EXPECT_EQ(plat.messages[0].text, QStringLiteral("環境ﾌｧｲﾙが見当たりません"));
@@ -200,7 +200,7 @@ TEST_F(RuledLineTestPrint, UnreadableCorrectionIsReportedAndNothingIsPrinted)
         folder.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#91,1"), QString::fromUtf8(line)});
         form->model().setCorrections(0.25f, 0.75f);
 
-        form->test_keisen_Click();
+        form->printRuledLineTest();
 
         ASSERT_EQ(plat.messages.size(), 1u);
         EXPECT_TRUE(plat.messages[0].text.startsWith(QStringLiteral("環境ﾌｧｲﾙの印刷位置の補正値が読めません")))
@@ -234,7 +234,7 @@ TEST_F(RuledLineTestPrint, PrinterFailureIsReportedTheDocumentEndedAndTheButtons
         plat.watcher.failEndOfDocument = c.failEnd;
         plat.watcher.failFlush = c.failFlush;
 
-        form->test_keisen_Click();
+        form->printRuledLineTest();
 
         ASSERT_EQ(plat.messages.size(), 1u);
         EXPECT_TRUE(plat.messages[0].text.contains(QStringLiteral("テスト用の印刷エラー"))) << plat.messages[0].text.toStdString();
@@ -248,7 +248,7 @@ TEST_F(RuledLineTestPrint, PrinterFailureIsReportedTheDocumentEndedAndTheButtons
         plat.watcher.failFlush = false;
         plat.watcher.marks.clear();
         plat.messages.clear();
-        form->test_keisen_Click();
+        form->printRuledLineTest();
         EXPECT_TRUE(plat.messages.empty());
         EXPECT_FALSE(plat.watcher.marks.empty());
         EXPECT_FALSE(plat.watcher.documentOpen());

@@ -2,11 +2,11 @@
 // window, the list's notes told once after opening or choosing, the date
 // choice on the printed sheet, and a damaged list of the user's.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1Texts.h"
-#include "windows/StandaloneSession.h"
-#include "windows/SummaryWindow.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/StandaloneSession.h"
+#include "ui/SummaryWindow.h"
 #include "award/ReferenceList.h"
 #include "print/LogDate.h"
 #include "records/UserSettings.h"
@@ -34,10 +34,10 @@ protected:
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-        form = std::make_unique<Form1>(dir.file(QStringLiteral("program")), QStringList());
+        form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
         session = std::make_unique<StandaloneSession>(*form);
         form->setStandalone(UserSettings::dataFolder());
-        ASSERT_TRUE(form->Form1_Form_Load());
+        ASSERT_TRUE(form->load());
         session->attach();
     }
     void TearDown() override
@@ -62,8 +62,8 @@ protected:
     }
     void chooseBand(const QString& band)
     {
-        ui(*form).Combo1->setCurrentIndex(ui(*form).Combo1->findText(band));
-        form->Combo1_Click();
+        ui(*form).bandBox->setCurrentIndex(ui(*form).bandBox->findText(band));
+        form->bandChosen();
     }
 
     // What the 集計 window showed, or nothing when none opened.
@@ -87,14 +87,14 @@ protected:
             s.rows = w->table->model()->rowCount();
             s.summary = w->summary();
         };
-        ui(*form).summary_show->trigger();
+        ui(*form).summaryAction->trigger();
         fake.onModal = nullptr;
         return s;
     }
 
     FakePlatform fake;
     TempFolder dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<StandaloneSession> session;
 };
 
@@ -103,9 +103,9 @@ protected:
 TEST_F(StandaloneAwardTest, SummaryOpensForTheAwardBandAndConfirmationChosen)
 {
     // No log: it says so and opens nothing.
-    ASSERT_TRUE(ui(*form).summary_show->isEnabled());
+    ASSERT_TRUE(ui(*form).summaryAction->isEnabled());
     EXPECT_FALSE(openSummary().opened);
-    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::SummaryNoLog});
+    EXPECT_EQ(fake.messageTexts(), QStringList{MainWindowTexts::SummaryNoLog});
 
     ASSERT_TRUE(session->openLog(kSample));
     fake.messages.clear();
@@ -151,31 +151,31 @@ TEST_F(StandaloneAwardTest, SummaryOpensForTheAwardBandAndConfirmationChosen)
 TEST_F(StandaloneAwardTest, SummaryIsDisabledDuringARunAndForAWorkFile)
 {
     ASSERT_TRUE(session->openLog(kSample));
-    EXPECT_TRUE(ui(*form).summary_show->isEnabled());
+    EXPECT_TRUE(ui(*form).summaryAction->isEnabled());
     int looked = 0;
     fake.onDoEvents = [&] {
-        if (!ui(*form).Command1->isEnabled()) {
-            EXPECT_FALSE(ui(*form).summary_show->isEnabled());
-            EXPECT_FALSE(ui(*form).print_preview->isEnabled());
+        if (!ui(*form).startButton->isEnabled()) {
+            EXPECT_FALSE(ui(*form).summaryAction->isEnabled());
+            EXPECT_FALSE(ui(*form).previewAction->isEnabled());
             ++looked;
         }
     };
-    form->Command1_Click();
+    form->startPrint();
     fake.onDoEvents = nullptr;
     EXPECT_GT(looked, 0);
-    EXPECT_TRUE(ui(*form).summary_show->isEnabled());
+    EXPECT_TRUE(ui(*form).summaryAction->isEnabled());
 
     // A work file from anywhere: a list already chosen, no summary.
     WorkContact w;
     w.callsign = QStringLiteral("JA1ABC");
     w.jcc = QStringLiteral("1002");
     ASSERT_TRUE(session->openLog(dir.writeLines(QStringLiteral("Work.Txt"), {workLine(w)})));
-    EXPECT_FALSE(ui(*form).summary_show->isEnabled());
-    EXPECT_EQ(ui(*form).summary_show->toolTip(), Form1Texts::TipSummaryWorkFile);
+    EXPECT_FALSE(ui(*form).summaryAction->isEnabled());
+    EXPECT_EQ(ui(*form).summaryAction->toolTip(), MainWindowTexts::TipSummaryWorkFile);
     EXPECT_FALSE(session->dateBox->isEnabled()) << "the work file is printed as written";
 
     ASSERT_TRUE(session->openLog(kSample));
-    EXPECT_TRUE(ui(*form).summary_show->isEnabled());
+    EXPECT_TRUE(ui(*form).summaryAction->isEnabled());
     EXPECT_TRUE(session->dateBox->isEnabled());
 }
 
@@ -239,7 +239,7 @@ TEST_F(StandaloneAwardTest, TheDateChoiceChangesThePrintedDateOfALateContact)
         SCOPED_TRACE(DateChoiceName(c.choice).toStdString());
         chooseDates(c.choice);
         fake.recorder.reset();
-        form->Command1_Click();
+        form->startPrint();
         QStringList printed;
         for (const RecordingPrinter::Mark& m : fake.recorder.texts())
             if (dateText.match(m.text.trimmed()).hasMatch())

@@ -1,13 +1,13 @@
 // The main window started on its own: no family, a logger's log, the award
 // choice, printing, the electronic log, the settings, and leaving quietly.
 
-#include "windows/Form1.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1Texts.h"
-#include "windows/StandaloneSession.h"
+#include "ui/MainWindow.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/StandaloneSession.h"
 #include "records/UserSettings.h"
-#include "windows/Form2.h"
-#include "windows/Form3.h"
+#include "ui/PositionCorrectionDialog.h"
+#include "ui/ElogExplanationWindow.h"
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
@@ -45,10 +45,10 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
         // The program folder holds nothing of the family's.
-        form = std::make_unique<Form1>(dir.file(QStringLiteral("program")), QStringList());
+        form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
         session = std::make_unique<StandaloneSession>(*form);
         form->setStandalone(UserSettings::dataFolder());
-        ASSERT_TRUE(form->Form1_Form_Load());
+        ASSERT_TRUE(form->load());
         session->attach();
     }
     void TearDown() override
@@ -62,15 +62,15 @@ protected:
     QStringList bands() const
     {
         QStringList out;
-        for (int i = 0; i < ui(*form).Combo1->count(); ++i)
-            out << ui(*form).Combo1->itemText(i);
+        for (int i = 0; i < ui(*form).bandBox->count(); ++i)
+            out << ui(*form).bandBox->itemText(i);
         return out;
     }
 
     void chooseBand(const QString& band)
     {
-        ui(*form).Combo1->setCurrentIndex(ui(*form).Combo1->findText(band));
-        form->Combo1_Click();
+        ui(*form).bandBox->setCurrentIndex(ui(*form).bandBox->findText(band));
+        form->bandChosen();
     }
 
     QStringList printedCallsigns() const
@@ -84,7 +84,7 @@ protected:
 
     FakePlatform fake;
     TempFolder dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<StandaloneSession> session;
 };
 
@@ -93,15 +93,15 @@ protected:
 TEST_F(StandaloneWindowTest, StartsEmptyWithoutTheFamilysFilesAndSaysHowToOpenALog)
 {
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(ui(*form).Combo1->currentText(), QStringLiteral("NON"));
-    EXPECT_FALSE(ui(*form).Frame3d3->isEnabled());
-    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("0"));
-    EXPECT_EQ(form->statusBar()->currentMessage(), Form1Texts::OpenALog);
+    EXPECT_EQ(ui(*form).bandBox->currentText(), QStringLiteral("NON"));
+    EXPECT_FALSE(ui(*form).bandFrame->isEnabled());
+    EXPECT_EQ(ui(*form).endPageEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->statusBar()->currentMessage(), MainWindowTexts::OpenALog);
     // The File menu comes before Option, with the award choice under the options.
     const QList<QAction*> menus = form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->menu(), session->fileMenu);
-    EXPECT_EQ(menus[1]->menu(), ui(*form).option_x);
+    EXPECT_EQ(menus[1]->menu(), ui(*form).optionMenu);
     EXPECT_EQ(session->fileMenu->title(), QStringLiteral("ファイル"));
     EXPECT_EQ(session->openAction->text(), QStringLiteral("開く..."));
     EXPECT_EQ(session->quitAction->text(), QStringLiteral("終了"));
@@ -113,9 +113,9 @@ TEST_F(StandaloneWindowTest, StartsEmptyWithoutTheFamilysFilesAndSaysHowToOpenAL
     // Choosing an award with no log leaves the hint; printing says there is
     // nothing to print, before asking anything, and prints nothing.
     session->chooseAward(Award::Jcc, false);
-    EXPECT_EQ(form->statusBar()->currentMessage(), Form1Texts::OpenALog);
-    form->Command1_Click();
-    EXPECT_EQ(fake.messageTexts(), QStringList{Form1Texts::NoLogOpen});
+    EXPECT_EQ(form->statusBar()->currentMessage(), MainWindowTexts::OpenALog);
+    form->startPrint();
+    EXPECT_EQ(fake.messageTexts(), QStringList{MainWindowTexts::NoLogOpen});
     EXPECT_TRUE(fake.questions.isEmpty());
     EXPECT_EQ(fake.recorder.documentsBegun, 0);
     EXPECT_EQ(fake.endProcessCalls, 0);
@@ -130,7 +130,7 @@ TEST_F(StandaloneWindowTest, OpeningALogFillsTheBandBoxAndCaption)
     EXPECT_EQ(bands().first(), QStringLiteral("ALL"));
     EXPECT_TRUE(bands().contains(QStringLiteral("7")));
     EXPECT_TRUE(bands().contains(QStringLiteral("430")));
-    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("1")); // 40 contacts, 40 a page
+    EXPECT_EQ(ui(*form).endPageEdit->text(), QStringLiteral("1")); // 40 contacts, 40 a page
     EXPECT_EQ(form->pageCount(), 1);
     // The one odd thing in the sample: a JCC number that lost its zero.
     ASSERT_EQ(fake.messages.size(), 1u);
@@ -181,16 +181,16 @@ TEST_F(StandaloneWindowTest, TheAwardAndThenABandSetTheBandBoxAndThePages)
     EXPECT_GT(jccAll, jcc);
 
     chooseBand(QStringLiteral("7"));
-    const int on7 = form->model().scan().bandCounts[ui(*form).Combo1->currentIndex()];
-    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("1"));
+    const int on7 = form->model().scan().bandCounts[ui(*form).bandBox->currentIndex()];
+    EXPECT_EQ(ui(*form).endPageEdit->text(), QStringLiteral("1"));
     EXPECT_EQ(on7, form->model().list().listedCount(QStringLiteral("7")));
 
     // The band stays chosen when the award changes while it still has contacts.
     session->unconfirmedBox->click();
-    EXPECT_EQ(ui(*form).Combo1->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(ui(*form).bandBox->currentText(), QStringLiteral("7"));
 
     // Printing lists the JCC contacts of 7 MHz, one a city, in the League's order.
-    form->Command1_Click();
+    form->startPrint();
     const QStringList calls = printedCallsigns();
     EXPECT_EQ(calls.size(), form->model().list().listedCount(QStringLiteral("7")));
     QStringList numbers;
@@ -201,7 +201,7 @@ TEST_F(StandaloneWindowTest, TheAwardAndThenABandSetTheBandBoxAndThePages)
     sorted.sort();
     EXPECT_EQ(numbers, sorted);
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_TRUE(ui(*form).Command1->isEnabled()) << "ready for the next list";
+    EXPECT_TRUE(ui(*form).startButton->isEnabled()) << "ready for the next list";
     EXPECT_TRUE(session->awardFrame->isEnabled());
 }
 
@@ -210,21 +210,21 @@ TEST_F(StandaloneWindowTest, TheCallsignIsAskedOnceAndSavedWhenNeitherSettingsNo
     const QString log = dir.write(QStringLiteral("nocall.adi"), "<CALL:6>JA1ABC<QSO_DATE:8>20230101<BAND:3>40m<MODE:2>CW<EOR>");
     ASSERT_TRUE(session->openLog(log));
     fake.answers << QStringLiteral("JA1XYZ");
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.questions.size(), 1);
-    EXPECT_EQ(fake.questions[0], Form1Texts::AskCallsign);
+    EXPECT_EQ(fake.questions[0], MainWindowTexts::AskCallsign);
     const auto header = std::find_if(fake.recorder.marks.begin(), fake.recorder.marks.end(),
                                      [](const Mark& m) { return m.text == QStringLiteral("JA1XYZ"); });
     EXPECT_NE(header, fake.recorder.marks.end());
     EXPECT_TRUE(dir.read(QStringLiteral("config/award-log-print/award.env")).startsWith("#90,JA1XYZ\r\n"));
 
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_EQ(fake.questions.size(), 1) << "asked once";
 
     // A log that names its station is not asked about, and the saved one wins.
     fake.recorder.reset();
     ASSERT_TRUE(session->openLog(kSample));
-    form->Command1_Click();
+    form->startPrint();
     EXPECT_EQ(fake.questions.size(), 1);
 }
 
@@ -233,12 +233,12 @@ TEST_F(StandaloneWindowTest, ElectronicLogGoesToTheDataFolderAndTheWindowShowsIt
     ASSERT_TRUE(session->openLog(kSample));
     QString shown;
     fake.onModal = [&](QDialog& d) {
-        if (auto* f3 = qobject_cast<Form3*>(&d))
-            shown = f3->Label2->text();
+        if (auto* explanation = qobject_cast<ElogExplanationWindow*>(&d))
+            shown = explanation->pathLabel->text();
     };
-    ui(*form).Option1[FormatElog]->setChecked(true);
-    form->Option1_Click(FormatElog);
-    form->Command1_Click();
+    ui(*form).formatButtons[FormatElog]->setChecked(true);
+    form->formatChosen(FormatElog);
+    form->startPrint();
     const QString expected = QDir::toNativeSeparators(dir.file(QStringLiteral("data/award-log-print/Log/JARL.txt")));
     EXPECT_TRUE(QFileInfo::exists(expected));
     EXPECT_EQ(shown, expected);
@@ -250,17 +250,17 @@ TEST_F(StandaloneWindowTest, ElectronicLogGoesToTheDataFolderAndTheWindowShowsIt
 TEST_F(StandaloneWindowTest, PositionDialogAndTestPrintsWorkOnTheUsersOwnSettingsFile)
 {
     // Before anything is saved the test prints use no correction.
-    form->psition_set_Click();
-    form->test_keisen_Click();
+    form->printPositionTest();
+    form->printRuledLineTest();
     EXPECT_TRUE(fake.messages.empty()) << fake.messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(fake.recorder.documentsEnded, 2);
 
-    form->p_p_Click();
-    ASSERT_NE(form->form2(), nullptr);
-    form->form2()->d_Click();
-    form->form2()->d_Click();
-    form->form2()->r_Click();
-    form->form2()->Command1_Click();
+    form->openPositionDialog();
+    ASSERT_NE(form->positionDialog(), nullptr);
+    form->positionDialog()->stepDown();
+    form->positionDialog()->stepDown();
+    form->positionDialog()->stepRight();
+    form->positionDialog()->save();
     const QByteArray saved = dir.read(QStringLiteral("config/award-log-print/award.env"));
     EXPECT_TRUE(saved.contains("#91,0.2\r\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("#92,0.1\r\n")) << saved.toStdString();
@@ -268,7 +268,7 @@ TEST_F(StandaloneWindowTest, PositionDialogAndTestPrintsWorkOnTheUsersOwnSetting
     // The next print lands where the saved correction puts it.
     fake.recorder.reset();
     ASSERT_TRUE(session->openLog(kSample));
-    form->Command1_Click();
+    form->startPrint();
     const auto footer = std::find_if(fake.recorder.marks.begin(), fake.recorder.marks.end(),
                                      [](const Mark& m) { return m.text == QStringLiteral("Printed by VIZER"); });
     ASSERT_NE(footer, fake.recorder.marks.end());
@@ -280,7 +280,7 @@ TEST_F(StandaloneWindowTest, LeavingEndsQuietlyWithoutAMenuProgram)
     dir.write(QStringLiteral("program/zarozuv.exe"), "#!/bin/sh\n");
     ASSERT_TRUE(session->openLog(kSample));
     fake.messages.clear();
-    ui(*form).Command2->click(); // 中止
+    ui(*form).stopButton->click(); // 中止
     EXPECT_EQ(fake.endProcessCalls, 1);
     EXPECT_TRUE(fake.started.empty());
     EXPECT_TRUE(fake.messages.empty());
@@ -297,7 +297,7 @@ TEST_F(StandaloneWindowTest, TheSavedPdfIsNamedAndTitledAfterTheLogOpenNow)
     auto saveAs = [this](const QString& path) {
         fake.suggestions.clear();
         fake.answers << path;
-        form->pdf_save_Click();
+        form->savePdf();
         EXPECT_EQ(fake.suggestions.size(), 1);
         return fake.suggestions.value(0);
     };

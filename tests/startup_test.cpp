@@ -1,7 +1,8 @@
 #include "platform/RawCommandLine.h"
-#include "support/Form1Controls.h"
-#include "windows/Form1.h"
-#include "platform/Module11.h"
+#include "support/MainWindowControls.h"
+#include "ui/MainWindow.h"
+#include "platform/MenuProgram.h"
+#include "platform/FileTest.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
@@ -38,8 +39,8 @@ TEST(Startup, ReadsSettingsAndShowsTheWindow)
 {
     FakePlatform fake;
     ProgramFolder folder;
-    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    ASSERT_TRUE(form.load());
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ｱﾜｰﾄﾞログの印刷 (A4)  Ver4.6 a"));
     EXPECT_EQ(form.model().settingsPath(), folder.env());
@@ -57,8 +58,8 @@ TEST(Startup, CommandLineFirstCharacterIsDroppedWhateverItIs)
     ProgramFolder folder;
     for (const QString& lead : {QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("x"), QStringLiteral("-")}) {
         FakePlatform fake;
-        Form1 form(folder.dir.path(), {lead + folder.env()});
-        EXPECT_TRUE(form.Form1_Form_Load()) << lead.toStdString();
+        MainWindow form(folder.dir.path(), {lead + folder.env()});
+        EXPECT_TRUE(form.load()) << lead.toStdString();
         EXPECT_EQ(form.model().settingsPath(), folder.env());
     }
 }
@@ -71,8 +72,8 @@ TEST(Startup, ArgumentsAreJoinedBySingleBlanks)
     FakePlatform fake;
     const QString path = dir.file(QStringLiteral("my env.ENV"));
     const int blank = path.lastIndexOf(QLatin1Char(' '));
-    Form1 form(dir.path(), {QLatin1Char('@') + path.left(blank), path.mid(blank + 1)});
-    form.Form1_Form_Load();
+    MainWindow form(dir.path(), {QLatin1Char('@') + path.left(blank), path.mid(blank + 1)});
+    form.load();
     EXPECT_EQ(form.model().settingsPath(), path);
 }
 
@@ -104,8 +105,8 @@ TEST(Startup, RawCommandLineLosesOnlyTheProgramNameAndOneBlank)
     // like any other.
     ProgramFolder folder;
     FakePlatform fake;
-    Form1 form(folder.dir.path(), {CommandLineAfterProgramName(QStringLiteral("award-log-print.exe  ") + folder.env())});
-    EXPECT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {CommandLineAfterProgramName(QStringLiteral("award-log-print.exe  ") + folder.env())});
+    EXPECT_TRUE(form.load());
     EXPECT_EQ(form.model().settingsPath(), folder.env());
 }
 
@@ -128,8 +129,8 @@ TEST(Startup, TooShortCommandLineIsRefused)
     ProgramFolder folder;
     for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("@")}}) {
         FakePlatform fake;
-        Form1 form(folder.dir.path(), args);
-        EXPECT_FALSE(form.Form1_Form_Load());
+        MainWindow form(folder.dir.path(), args);
+        EXPECT_FALSE(form.load());
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text, QStringLiteral("環境変数がない為実行できません"));
         EXPECT_EQ(fake.messages[0].title, kVizer);
@@ -143,8 +144,8 @@ TEST(Startup, TwoCharactersGiveAOneCharacterPath)
 {
     ProgramFolder folder;
     FakePlatform fake;
-    Form1 form(folder.dir.path(), {QStringLiteral("@Z")});
-    EXPECT_FALSE(form.Form1_Form_Load()); // no file "Z" here
+    MainWindow form(folder.dir.path(), {QStringLiteral("@Z")});
+    EXPECT_FALSE(form.load()); // no file "Z" here
     EXPECT_EQ(form.model().settingsPath(), QStringLiteral("Z"));
 }
 
@@ -153,8 +154,8 @@ TEST(Startup, MissingEnvironmentFileShowsTwoMessagesThenReturnsToTheMenu)
     ProgramFolder folder;
     FakePlatform fake;
     const QString missing = folder.dir.file(QStringLiteral("NONE.ENV"));
-    Form1 form(folder.dir.path(), {QLatin1Char('#') + missing});
-    EXPECT_FALSE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {QLatin1Char('#') + missing});
+    EXPECT_FALSE(form.load());
     ASSERT_EQ(fake.messages.size(), 2u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("環境ﾌｧｲﾙが見当たりません"));
     EXPECT_EQ(fake.messages[0].title, kVizer);
@@ -168,8 +169,8 @@ TEST(Startup, EnvironmentPathThatIsAFolderCountsAsMissing)
 {
     ProgramFolder folder;
     FakePlatform fake;
-    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.dir.path()});
-    EXPECT_FALSE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {QLatin1Char('@') + folder.dir.path()});
+    EXPECT_FALSE(form.load());
     EXPECT_EQ(fake.messages.size(), 2u);
 }
 
@@ -177,15 +178,15 @@ TEST(Startup, MissingWorkFileIsReportedAndTheWindowOpensEmpty)
 {
     ProgramFolder folder(false);
     FakePlatform fake;
-    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
-    EXPECT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    EXPECT_TRUE(form.load());
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QDir::toNativeSeparators(form.model().workFilePath())
                                          + QStringLiteral(" ファイルが見つかりません\nエラー番号  01 です"));
     EXPECT_EQ(fake.messages[0].title, kApplicationTitle);
     EXPECT_EQ(fake.endProcessCalls, 0);
-    EXPECT_EQ(ui(form).Text2->text(), QStringLiteral("0"));
-    EXPECT_FALSE(ui(form).Frame3d3->isEnabled());
+    EXPECT_EQ(ui(form).endPageEdit->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ui(form).bandFrame->isEnabled());
 }
 
 TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
@@ -195,8 +196,8 @@ TEST(Startup, DamagedWorkFileIsReportedOnceAndStillRead)
     c.callsign = QStringLiteral("JA1ABC");
     folder.dir.writeLines(QStringLiteral("data/Work.Txt"), {workLine(c), QStringLiteral("\"short\",\"line\""), workLine(c)});
     FakePlatform fake;
-    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
-    EXPECT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    EXPECT_TRUE(form.load());
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("2 行目"))) << fake.messages[0].text.toStdString();
     EXPECT_EQ(form.model().scan().bandCounts[0], 3);
@@ -219,16 +220,16 @@ TEST(Startup, CorrectionThatIsNoNumberOpensTheWindowWithZeroAndEveryPrintRefuses
         folder.dir.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QString::fromLatin1(c.line91),
                                                               QString::fromLatin1(c.line92)});
         FakePlatform fake;
-        Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
-        ASSERT_TRUE(form.Form1_Form_Load());
+        MainWindow form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+        ASSERT_TRUE(form.load());
         EXPECT_TRUE(fake.messages.empty());
         EXPECT_FLOAT_EQ(form.model().verticalCorrection(), c.vertical);
         EXPECT_FLOAT_EQ(form.model().horizontalCorrection(), c.horizontal);
 
         const std::pair<const char*, std::function<void()>> prints[] = {
-            {"print run", [&] { form.Command1_Click(); }},
-            {"ruled-line test print", [&] { form.test_keisen_Click(); }},
-            {"position test print", [&] { form.psition_set_Click(); }},
+            {"print run", [&] { form.startPrint(); }},
+            {"ruled-line test print", [&] { form.printRuledLineTest(); }},
+            {"position test print", [&] { form.printPositionTest(); }},
         };
         for (const auto& [name, print] : prints) {
             fake.messages.clear();
@@ -237,7 +238,7 @@ TEST(Startup, CorrectionThatIsNoNumberOpensTheWindowWithZeroAndEveryPrintRefuses
             EXPECT_TRUE(fake.messages[0].text.contains(QString::fromLatin1(c.bad))) << name << ": " << fake.messages[0].text.toStdString();
             EXPECT_EQ(fake.recorder.documentsBegun, 0) << name;
             EXPECT_EQ(fake.endProcessCalls, 0) << name;
-            EXPECT_TRUE(ui(form).Command1->isEnabled()) << name;
+            EXPECT_TRUE(ui(form).startButton->isEnabled()) << name;
         }
     }
 }
@@ -278,7 +279,7 @@ TEST(ReturnToMenu, MissingOrUnstartableMenuProgramIsReported)
     }
 }
 
-TEST(Module11, MenuPathHasNoDoubledSeparatorAndFoldersAreNotFiles)
+TEST(MenuProgram, MenuPathHasNoDoubledSeparatorAndFoldersAreNotFiles)
 {
     EXPECT_EQ(MenuProgramPath(QStringLiteral("/")), QStringLiteral("/zarozuv.exe"));
     EXPECT_EQ(MenuProgramPath(QStringLiteral("/opt/vizer/")), QStringLiteral("/opt/vizer/zarozuv.exe"));
@@ -289,28 +290,28 @@ TEST(Module11, MenuPathHasNoDoubledSeparatorAndFoldersAreNotFiles)
     EXPECT_TRUE(FileExists(dir.addMenuProgram()));
 }
 
-TEST(QueryUnload, IdleCloseReturnsToTheMenuWithoutAMessage)
+TEST(Closing, IdleCloseReturnsToTheMenuWithoutAMessage)
 {
     ProgramFolder folder;
     FakePlatform fake;
-    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    ASSERT_TRUE(form.load());
     form.show();
-    ui(form).Command2->click();
+    ui(form).stopButton->click();
     EXPECT_TRUE(fake.messages.empty());
     ASSERT_EQ(fake.started.size(), 1u);
     EXPECT_EQ(fake.started[0].arguments, QStringList{QLatin1Char('@') + folder.env()});
     EXPECT_EQ(fake.endProcessCalls, 1);
 }
 
-TEST(QueryUnload, CloseDuringARunWarnsOnceStopsAndReturns)
+TEST(Closing, CloseDuringARunWarnsOnceStopsAndReturns)
 {
     ProgramFolder folder;
     FakePlatform fake;
-    Form1 form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
-    ASSERT_TRUE(form.Form1_Form_Load());
+    MainWindow form(folder.dir.path(), {QLatin1Char('@') + folder.env()});
+    ASSERT_TRUE(form.load());
     form.show();
-    ui(form).Command1->setEnabled(false); // a run is going on
+    ui(form).startButton->setEnabled(false); // a run is going on
     form.close();
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("何かおかしなことになった  変な停止の仕方"));

@@ -3,6 +3,7 @@
 // 申請 row, the Option menu's entries, the question after a save) and the model.
 
 #include "award/ApplicationHistory.h"
+#include "award/ApplicationTexts.h"
 #include "award/ProgressSummary.h"
 #include "award/ReferenceList.h"
 #include "cli/CommandLine.h"
@@ -11,12 +12,13 @@
 #include "platform/Ansi.h"
 #include "records/UserSettings.h"
 #include "support/FakePlatform.h"
-#include "support/Form1Controls.h"
+#include "support/MainWindowControls.h"
 #include "support/TempFolder.h"
-#include "windows/ApplicationStrip.h"
-#include "windows/Form1.h"
-#include "windows/StandaloneSession.h"
-#include "windows/SummaryWindow.h"
+#include "ui/ApplicationStrip.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/StandaloneSession.h"
+#include "ui/SummaryWindow.h"
 #include "support/CommandLineCall.h"
 
 #include <QCheckBox>
@@ -102,18 +104,18 @@ protected:
 
     void openWindow()
     {
-        form = std::make_unique<Form1>(dir.file(QStringLiteral("program")), QStringList());
+        form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
         session = std::make_unique<StandaloneSession>(*form);
         form->setStandalone(UserSettings::dataFolder());
         form->model().setCallsignOption(QStringLiteral("JA1XYZ"));
-        ASSERT_TRUE(form->Form1_Form_Load());
+        ASSERT_TRUE(form->load());
         session->attach();
     }
 
     FakePlatform fake;
     TempFolder dir;
     QString out, err;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<StandaloneSession> session;
 };
 
@@ -249,7 +251,7 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     ApplicationStrip& strip = *session->applications;
     EXPECT_EQ(strip.frame->title(), QStringLiteral("申請"));
     EXPECT_EQ(strip.newOnlyBox->text(), QStringLiteral("前回までの申請分を除く"));
-    const QList<QAction*> options = ui(*form).option_x->actions();
+    const QList<QAction*> options = ui(*form).optionMenu->actions();
     ASSERT_GE(options.size(), 2);
     EXPECT_EQ(options[options.size() - 2], strip.markAppliedAction);
     EXPECT_EQ(options.last(), strip.takeBackAction);
@@ -266,13 +268,13 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
 
     // A saved PDF file asks; "no" records nothing.
     fake.answers << dir.file(QStringLiteral("first.pdf"));
-    form->pdf_save_Click();
+    form->savePdf();
     ASSERT_EQ(fake.yesNoAsked.size(), 1);
     EXPECT_TRUE(fake.yesNoAsked[0].contains(QStringLiteral("照合番号 2 件"))) << fake.yesNoAsked[0].toStdString();
     EXPECT_FALSE(QFile::exists(historyFile()));
     // 印刷開始 asks too; "yes" records it.
     fake.yesNo << true;
-    form->Command1_Click();
+    form->startPrint();
     ASSERT_EQ(fake.yesNoAsked.size(), 2);
     ASSERT_TRUE(QFile::exists(historyFile()));
     EXPECT_TRUE(fake.messages.back().text.contains(QStringLiteral("2 件を申請済み"))) << fake.messages.back().text.toStdString();
@@ -286,14 +288,14 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("印刷する交信 2 件 (JCC)、前回までの申請分を除く")))
         << form->statusBar()->currentMessage().toStdString();
     fake.recorder.reset();
-    form->Command1_Click(); // answered no
+    form->startPrint(); // answered no
     EXPECT_EQ(references(fake.recorder), (QStringList{QStringLiteral("0101"), QStringLiteral("0102")}));
     EXPECT_EQ(form->pageCount(), 1);
 
     // 申請済みにする from the menu: nothing new is left.
     strip.markAppliedAction->trigger();
     EXPECT_EQ(form->model().scan().bandCounts[0], 0);
-    EXPECT_EQ(ui(*form).Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(ui(*form).endPageEdit->text(), QStringLiteral("0"));
 
     // Taken back after a "no", then a "yes": the two come back.
     strip.takeBackAction->trigger();
@@ -317,6 +319,45 @@ TEST_F(TopUpTest, ACycleThroughTheWindow)
     EXPECT_FALSE(strip.takeBackAction->isEnabled());
     emit form->runBusy(false);
     EXPECT_TRUE(strip.takeBackAction->isEnabled());
+}
+
+// A HAMLOG CSV names no station: recording an application asks for the
+// applicant's callsign the way 印刷開始 does, once, and keeps the answer.
+TEST_F(TopUpTest, MarkingAppliedAsksForTheCallsignOnceWhenTheLogNamesNone)
+{
+    const QString log = dir.write(QStringLiteral("log.csv"), kFirstTwo);
+    form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
+    session = std::make_unique<StandaloneSession>(*form);
+    form->setStandalone(UserSettings::dataFolder());
+    ASSERT_TRUE(form->load());
+    session->attach();
+    ASSERT_TRUE(session->openLog(log));
+    session->chooseAward(Award::Jcc, false);
+    ApplicationStrip& strip = *session->applications;
+
+    // Cancelled: nothing is recorded, and the refusal says why.
+    strip.markAppliedAction->trigger();
+    ASSERT_EQ(fake.questions.size(), 1);
+    EXPECT_EQ(fake.questions[0], MainWindowTexts::AskCallsign);
+    EXPECT_FALSE(QFile::exists(historyFile()));
+    EXPECT_EQ(fake.messages.back().text, ApplicationTexts::NoCallsign);
+
+    // Asked again on a new try (the earlier one was cancelled), answered, kept.
+    fake.answers << QStringLiteral("JA1XYZ");
+    strip.markAppliedAction->trigger();
+    EXPECT_EQ(fake.questions.size(), 2);
+    ASSERT_TRUE(QFile::exists(historyFile()));
+    EXPECT_TRUE(fake.messages.back().text.contains(QStringLiteral("2 件を申請済み"))) << fake.messages.back().text.toStdString();
+    EXPECT_EQ(form->model().applicantCallsign(), QStringLiteral("JA1XYZ"));
+    QFile settings(form->model().settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("JA1XYZ"));
+
+    // Known now: taking it back asks no more.
+    fake.yesNo << true;
+    strip.takeBackAction->trigger();
+    EXPECT_EQ(fake.questions.size(), 2);
+    EXPECT_TRUE(fake.messages.back().text.contains(QStringLiteral("取り消しました"))) << fake.messages.back().text.toStdString();
 }
 
 // The mark keeps a contact out, from the command line and from the window,

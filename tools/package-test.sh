@@ -80,10 +80,10 @@ click_and_back_to_menu() {
 start_program
 import -display "$display" -window root "$out/screen.png"
 echo "main window shown; screenshot: $out/screen.png"
-# The stop button "中止" (Command2) closes the window, which returns to the menu.
+# The stop button "中止" (stopButton) closes the window, which returns to the menu.
 click_and_back_to_menu 164 212 "中止"
 
-# "印刷開始" (Command1): with no printer on this machine the page becomes a PDF
+# "印刷開始" (startButton): with no printer on this machine the page becomes a PDF
 # file in the program folder's PDF/, written as the user; then back to the menu.
 start_program
 click_and_back_to_menu 88 212 "印刷開始"

@@ -4,8 +4,8 @@
 //   clipboard_exit_helper PROGRAM_FOLDER ARGUMENT...
 // Run by tests/clipboard_exit_test.cpp on a virtual X display.
 
-#include "platform/Module11.h"
-#include "windows/Form3.h"
+#include "platform/MenuProgram.h"
+#include "ui/ElogExplanationWindow.h"
 #include "platform/Fonts.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/QtPrinter.h"
@@ -25,9 +25,9 @@ int main(int argc, char* argv[])
     QtPlatform qtPlatform(std::make_unique<QtPrinter>(programFolder));
     setPlatform(&qtPlatform);
 
-    Form3 form(programFolder);
-    form.Form_Load();
-    QTimer::singleShot(0, &form, [&form] { form.Command1->click(); });
+    ElogExplanationWindow form(programFolder);
+    form.load();
+    QTimer::singleShot(0, &form, [&form] { form.okButton->click(); });
     platform().showModal(form);
 
     ReturnToMenu(programFolder, args.mid(2));

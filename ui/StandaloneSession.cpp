@@ -1,0 +1,242 @@
+#include "ui/StandaloneSession.h"
+
+#include "ui/ApplicationStrip.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
+#include "model/AppModel.h"
+#include "records/UserSettings.h"
+#include "logread/LogReader.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
+
+namespace {
+const QString kMenuFile = QStringLiteral("ファイル");
+const QString kMenuOpen = QStringLiteral("開く...");
+const QString kMenuQuit = QStringLiteral("終了");
+const QString kAwardFrame = QStringLiteral("交信の選択");
+const QString kUnconfirmed = QStringLiteral("QSL未着も含める");
+const QString kOpenTitle = QStringLiteral("ログを開く");
+const QString kOpenFilter = QStringLiteral("ログ (*.adi *.adif *.adx *.csv *.ADI *.ADIF *.ADX *.CSV *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;HAMLOG CSV (*.csv *.CSV);;すべてのファイル (*)");
+const QString kWorkFileAwards = QStringLiteral("Work.Txt は全交信をそのままの順で印刷します");
+const QString kZerosRestored = QStringLiteral("CNTY の JCC 番号が 3 桁の交信が %1 件ありました。先頭の 0 が落ちたものとして補います (例 602 → 0602)。");
+const Award kAwards[] = {Award::All, Award::Jcc, Award::Jcg, Award::Waja};
+const DateChoice kDates[] = {DateChoice::JapanForJapanese, DateChoice::Utc, DateChoice::Japan};
+} // namespace
+
+StandaloneSession::StandaloneSession(MainWindow& form)
+    : m_form(form)
+    , m_model(form.model())
+{
+}
+
+StandaloneSession::~StandaloneSession() = default;
+
+void StandaloneSession::attach()
+{
+    fileMenu = new QMenu(kMenuFile, &m_form);
+    openAction = fileMenu->addAction(kMenuOpen);
+    openAction->setShortcut(QKeySequence::Open);
+    fileMenu->addSeparator();
+    // Recent logs go between the two separators.
+    fileMenu->addSeparator();
+    quitAction = fileMenu->addAction(kMenuQuit);
+    quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    m_form.addStandaloneMenu(fileMenu);
+    connect(openAction, &QAction::triggered, this, [this] { askAndOpen(); });
+    connect(quitAction, &QAction::triggered, &m_form, [this] { m_form.close(); });
+    connect(fileMenu, &QMenu::aboutToShow, this, [this] { fillRecent(); });
+
+    awardFrame = new QGroupBox(kAwardFrame);
+    auto* row = new QHBoxLayout(awardFrame);
+    row->setContentsMargins(10, 14, 10, 6);
+    awardBox = new QComboBox(awardFrame);
+    for (Award a : kAwards)
+        awardBox->addItem(AwardCaption(a));
+    unconfirmedBox = new QCheckBox(kUnconfirmed, awardFrame);
+    row->addWidget(awardBox);
+    row->addSpacing(16);
+    row->addWidget(unconfirmedBox);
+    row->addStretch();
+    auto* dateLabel = new QLabel(MainWindowTexts::DateChoiceLabel, awardFrame);
+    dateBox = new QComboBox(awardFrame);
+    for (DateChoice d : kDates)
+        dateBox->addItem(DateChoiceCaption(d));
+    dateBox->setToolTip(MainWindowTexts::TipDateChoice);
+    dateLabel->setBuddy(dateBox);
+    row->addWidget(dateLabel);
+    row->addWidget(dateBox);
+    m_form.addStandaloneStrip(awardFrame);
+    connect(awardBox, &QComboBox::activated, this, [this](int) { awardChanged(); });
+    connect(unconfirmedBox, &QCheckBox::clicked, this, [this] { awardChanged(); });
+    connect(dateBox, &QComboBox::activated, this, [this](int) { datesChanged(); });
+
+    connect(&m_form, &MainWindow::logDropped, this, [this](const QString& path) { openLog(path); });
+    connect(&m_form, &MainWindow::runBusy, this, [this](bool busy) { setBusy(busy); });
+
+    applications = new ApplicationStrip(m_form, this);
+    applications->attach();
+    connect(&m_model, &AppModel::contactsChanged, this, [this] { showCounts(); });
+}
+
+void StandaloneSession::setBusy(bool busy)
+{
+    // Another log or award in the middle of a run would change the pages under it.
+    openAction->setEnabled(!busy);
+    for (QAction* a : m_recentActions)
+        a->setEnabled(!busy);
+    awardFrame->setEnabled(!busy);
+    m_form.setAcceptDrops(!busy);
+}
+
+void StandaloneSession::fillRecent()
+{
+    for (QAction* a : m_recentActions) {
+        fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_recentActions.clear();
+    const QList<QAction*> actions = fileMenu->actions();
+    QAction* before = actions.size() >= 3 ? actions.at(2) : quitAction; // the second separator
+    const QStringList logs = UserSettings::recentLogs();
+    for (int i = 0; i < logs.size(); ++i) {
+        const QString path = logs.at(i);
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), fileMenu);
+        a->setToolTip(QDir::toNativeSeparators(path));
+        a->setStatusTip(QDir::toNativeSeparators(path));
+        a->setEnabled(openAction->isEnabled());
+        connect(a, &QAction::triggered, this, [this, path] { openLog(path); });
+        fileMenu->insertAction(before, a);
+        m_recentActions << a;
+    }
+}
+
+void StandaloneSession::askAndOpen()
+{
+    QString folder = m_model.logOpen() ? QFileInfo(m_model.logPath()).absolutePath() : QString();
+    if (const QStringList recent = UserSettings::recentLogs(); folder.isEmpty() && !recent.isEmpty())
+        folder = QFileInfo(recent.first()).absolutePath();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = platform().askOpenFile(kOpenTitle, folder, kOpenFilter);
+    if (!path.isEmpty())
+        openLog(path);
+}
+
+bool StandaloneSession::openLog(const QString& path)
+{
+    LogReadResult read;
+    // Counted on the contacts as read: said once, whatever award is chosen now.
+    if (!m_model.openLog(path, read)) {
+        platform().messageBox(read.error);
+        return false;
+    }
+    const bool workFile = m_model.list().fixedOrder();
+    QString report = read.summary();
+    auto add = [&report](const QString& text) {
+        report += (report.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    };
+    if (!workFile) {
+        const int zeros = m_model.list().zerosRestoredInLog();
+        if (zeros > 0)
+            add(kZerosRestored.arg(zeros));
+    }
+    UserSettings::rememberLog(m_model.logPath());
+
+    awardBox->setEnabled(!workFile);
+    unconfirmedBox->setEnabled(!workFile);
+    dateBox->setEnabled(!workFile);
+    awardBox->setToolTip(workFile ? kWorkFileAwards : QString());
+    dateBox->setToolTip(workFile ? kWorkFileAwards : MainWindowTexts::TipDateChoice);
+    if (workFile)
+        awardBox->setCurrentIndex(0);
+    m_form.setLogName(QFileInfo(path).fileName());
+    m_model.chooseAward(kAwards[awardBox->currentIndex()], unconfirmedBox->isChecked());
+    showCounts();
+
+    // A new log: its notes are told even when another log had the same.
+    m_notesShown = m_model.listNotes();
+    if (!m_notesShown.isEmpty())
+        add(m_notesShown);
+    if (!report.isEmpty())
+        platform().messageBox(QDir::toNativeSeparators(m_model.logPath()) + QLatin1Char('\n') + report);
+    return true;
+}
+
+void StandaloneSession::chooseAward(Award award, bool includeUnconfirmed)
+{
+    for (int i = 0; i < awardBox->count(); ++i)
+        if (kAwards[i] == award)
+            awardBox->setCurrentIndex(i);
+    unconfirmedBox->setChecked(includeUnconfirmed);
+    awardChanged();
+}
+
+void StandaloneSession::awardChanged()
+{
+    // What a contact needs to count, for a list that comes out short.
+    if (!m_model.list().fixedOrder())
+        awardBox->setToolTip(AwardNeeds(kAwards[awardBox->currentIndex()]));
+    m_model.chooseAward(kAwards[awardBox->currentIndex()], unconfirmedBox->isChecked());
+    showCounts();
+    tellNotes();
+}
+
+void StandaloneSession::chooseDates(DateChoice dates)
+{
+    for (int i = 0; i < dateBox->count(); ++i)
+        if (kDates[i] == dates)
+            dateBox->setCurrentIndex(i);
+    datesChanged();
+}
+
+void StandaloneSession::datesChanged()
+{
+    m_model.chooseDates(kDates[dateBox->currentIndex()]);
+    tellNotes();
+}
+
+void StandaloneSession::tellNotes()
+{
+    // A band chosen, or the same notes again under another choice: said once.
+    const QString notes = m_model.listNotes();
+    if (!notes.isEmpty() && notes != m_notesShown)
+        platform().messageBox(notes);
+    m_notesShown = notes;
+}
+
+void StandaloneSession::tellReferenceProblem()
+{
+    if (m_referenceProblemTold)
+        return;
+    m_referenceProblemTold = true;
+    if (const QString problem = m_model.referencesMessage(); !problem.isEmpty())
+        platform().messageBox(problem);
+}
+
+void StandaloneSession::showCounts()
+{
+    if (!m_model.logOpen())
+        return; // the status line still says how to open one
+    const AwardList& list = m_model.list();
+    const int listed = list.scan().bandCounts[0];
+    QString text = QStringLiteral("%1: 交信 %2 件、印刷する交信 %3 件 (%4)")
+                       .arg(QFileInfo(m_model.logPath()).fileName())
+                       .arg(list.contactCount())
+                       .arg(listed)
+                       .arg(AwardCaption(list.fixedOrder() ? Award::All : list.award()));
+    if (m_model.newOnly() && !list.fixedOrder() && list.award() != Award::All)
+        text += QStringLiteral("、前回までの申請分を除く");
+    if (list.zerosRestored() > 0)
+        text += QStringLiteral("、JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored());
+    m_form.showStatus(text);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The program on its own, outside the family: the File menu (open a logger's
+// log, or a work file from anywhere) and the award choice, added to the main
+// window. What is open and chosen is the model's; this strip only asks for it
+// and tells the user what was found. It talks to the window through the
+// window's narrow standalone methods and signals.
+
+#include "award/Award.h"
+#include "award/ContactDate.h"
+#include "print/RunChoices.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class AppModel;
+class ApplicationStrip;
+class MainWindow;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QMenu;
+
+class StandaloneSession : public QObject {
+    Q_OBJECT
+public:
+    explicit StandaloneSession(MainWindow& form);
+    ~StandaloneSession() override;
+
+    // Builds the window's additions; the window must be loaded.
+    void attach();
+
+    // Reads a log and shows it; false when it could not be read (the user has been told).
+    bool openLog(const QString& path);
+    void chooseAward(Award award, bool includeUnconfirmed);
+    void chooseDates(DateChoice dates);
+    // Says once why the user's list of the League was not used, if it was not.
+    void tellReferenceProblem();
+
+    // ---- controls ----
+    QMenu* fileMenu = nullptr;
+    QAction* openAction = nullptr;
+    QAction* quitAction = nullptr;
+    QGroupBox* awardFrame = nullptr;
+    QComboBox* awardBox = nullptr;
+    QCheckBox* unconfirmedBox = nullptr;
+    QComboBox* dateBox = nullptr;
+    ApplicationStrip* applications = nullptr; // new-only, exclusion mark, applied
+
+private:
+    void askAndOpen();
+    void awardChanged();
+    void datesChanged();
+    // The list's notes on the open log, unless the same were the last shown.
+    void tellNotes();
+    void fillRecent();
+    void showCounts();
+    void setBusy(bool busy);
+
+    MainWindow& m_form;
+    AppModel& m_model;
+    QList<QAction*> m_recentActions;
+    QString m_notesShown;
+    bool m_referenceProblemTold = false;
+};
