@@ -2,7 +2,7 @@
 # .ts file holds a text the sources no longer have. lupdate runs on a copy,
 # so the file in the repository stays as it is.
 # Run as: cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<top> -DWORK_DIR=<dir> -P CheckTranslations.cmake
-set(folders platform records logread award sheet print elog calibration model cli desktop windows ui app)
+set(folders platform records logread award sheet print elog calibration model cli desktop ui app)
 set(sources "")
 foreach(folder IN LISTS folders)
   file(GLOB found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")

@@ -4,8 +4,6 @@
 // half-width characters matter. The League's bilingual form: never translated
 // (what the program tells about the sheet is in SheetMessageTexts.h).
 
-#include "sheet/SheetMessageTexts.h"
-
 #include <QString>
 
 namespace SheetTexts {
@@ -55,7 +53,4 @@ inline const QString SignatureHeading = QStringLiteral("証明者氏名(Signatur
 inline const QString FirstRow = QStringLiteral("1.");
 inline const QString SecondRow = QStringLiteral("2.");
 inline const QString Seal = QStringLiteral("印");
-
-// Until the window names the message where it now lives.
-inline constexpr Text PrintFailed = SheetMessageTexts::RuledTestFailed;
 } // namespace SheetTexts

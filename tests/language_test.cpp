@@ -7,7 +7,13 @@
 #include "award/ProgressSummaryTexts.h"
 #include "platform/Language.h"
 #include "records/UserSettings.h"
+#include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "ui/MainWindow.h"
+#include "ui/StandaloneSession.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QLibraryInfo>
 #include <QProcess>
@@ -105,6 +111,51 @@ TEST(Language, TextsAreTranslatedWhenUsed)
     EXPECT_EQ(ProgressSummaryTexts::Totals(3, 5, 7, 15), QStringLiteral("confirmed 3 / worked 5 / not worked 7 (of 15)"));
     UninstallLanguage();
     EXPECT_EQ(AwardTexts::NotOnList(), japanese);
+}
+
+// The family's start under an English locale: the window main() makes is the
+// family's Japanese one, the standalone window under the same locale English.
+TEST(Language, TheFamilysWindowStaysJapaneseUnderAnEnglishLocale)
+{
+    LanguageGuard guard;
+    FakePlatform fake;
+    TempFolder dir;
+    dir.writeLines(QStringLiteral("ZAROZUV.ENV"), {QStringLiteral("#90,JA1XYZ"), QStringLiteral("#91,0"), QStringLiteral("#92,0")});
+    WorkContact contact;
+    contact.callsign = QStringLiteral("JA1ABC");
+    dir.writeLines(QStringLiteral("data/Work.Txt"), {workLine(contact)});
+    dir.addMenuProgram();
+    const QStringList english{QStringLiteral("en-US")};
+    const QStringList family{QLatin1Char('@') + dir.file(QStringLiteral("ZAROZUV.ENV"))};
+
+    InstallLanguage(StartLanguage(StartMode::Family, family, QStringLiteral("en"), english));
+    MainWindow form(dir.path(), family);
+    ASSERT_TRUE(form.load());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ｱﾜｰﾄﾞログの印刷 (A4)  Ver4.6 a"));
+    EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("optionMenu"))->actions().first()->text(), QStringLiteral("プリンタの設定"));
+
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data2"))));
+    ASSERT_TRUE(InstallLanguage(StartLanguage(StartMode::Standalone, {}, QString(), english)));
+    MainWindow standalone(dir.file(QStringLiteral("program")), QStringList());
+    StandaloneSession session(standalone);
+    standalone.setStandalone(UserSettings::dataFolder());
+    ASSERT_TRUE(standalone.load());
+    session.attach();
+    EXPECT_TRUE(standalone.windowTitle().startsWith(QStringLiteral("Award Log Print (A4)"))) << standalone.windowTitle().toStdString();
+    EXPECT_EQ(session.fileMenu->title(), QStringLiteral("File"));
+
+    // The language menu keeps the choice for the next start and says so.
+    ASSERT_TRUE(session.languageMenu);
+    const QList<QAction*> choices = session.languageMenu->actions();
+    ASSERT_EQ(choices.size(), 3);
+    EXPECT_TRUE(choices[0]->isChecked()); // nothing kept yet: the user's
+    choices[1]->trigger();                // 日本語
+    EXPECT_EQ(UserSettings::language(standalone.model().settingsPath()), QStringLiteral("ja"));
+    ASSERT_FALSE(fake.messages.empty());
+    EXPECT_EQ(fake.messages.back().text, QStringLiteral("The language changes the next time the program starts."));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
 }
 
 // Qt's own standard buttons and dialogs in Japanese, where Qt's translations

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ApplicationStripTexts</name>
+    <message>
+        <source>申請</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>前回までの申請分を除く</source>
+        <translation>Leave out earlier applications</translation>
+    </message>
+    <message>
+        <source>同じアワード・同じバンドで申請済みにした照合番号を除き、新しいものだけを 1 から並べます</source>
+        <translation>Lists only new references, numbered from 1, leaving out those already applied for with the same award and band</translation>
+    </message>
+    <message>
+        <source>除外マーク</source>
+        <translation>Exclusion mark</translation>
+    </message>
+    <message>
+        <source>HAMLOG の QSL 欄の 1 文字目がこの文字の交信はアワードに数えません (空: なし)</source>
+        <translation>Contacts whose HAMLOG QSL column starts with this character are not counted (empty: none)</translation>
+    </message>
+    <message>
+        <source>申請済みにする</source>
+        <translation>Mark as applied</translation>
+    </message>
+    <message>
+        <source>最後の申請を取り消す</source>
+        <translation>Take back the last application</translation>
+    </message>
+    <message>
+        <source>この %1 の一覧 (照合番号 %2 件) を申請済みとして記録しますか?
+記録すると「前回までの申請分を除く」で次の申請から除かれます。</source>
+        <translation>Record this %1 list (%2 reference(s)) as applied for?
+Once recorded, &quot;Leave out earlier applications&quot; leaves them out of the next application.</translation>
+    </message>
+    <message>
+        <source>%1 の照合番号 %2 件を申請済みとして記録しました。
+%3</source>
+        <translation>Recorded %2 %1 reference(s) as applied for.
+%3</translation>
+    </message>
+    <message>
+        <source>最後に記録した申請を取り消しますか?</source>
+        <translation>Take back the last recorded application?</translation>
+    </message>
+    <message>
+        <source>%1 (バンド: %2) %3 の申請 (照合番号 %4 件) を取り消しました。</source>
+        <translation>Took back the %1 application (band: %2) of %3 (%4 reference(s)).</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>除外マークを設定ファイルに保存できません:
+%1</source>
+        <translation>Cannot save the exclusion mark in the settings file:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationTexts</name>
     <message>
         <source>申請の記録「%1」が壊れています (%2)。
@@ -74,7 +135,7 @@ The file has been left untouched. No application can be recorded until it is rep
     </message>
     <message>
         <source>日本の局は日本時間、ほかは UTC</source>
-        <translation>JST for Japanese stations, UTC for others</translation>
+        <translation>JST for JA, UTC for DX</translation>
     </message>
     <message>
         <source>すべて UTC</source>
@@ -126,11 +187,11 @@ The file has been left untouched. No application can be recorded until it is rep
     </message>
     <message>
         <source>内蔵の連盟リスト</source>
-        <translation>the League&apos;s list built into the program</translation>
+        <translation>JARL&apos;s built-in list</translation>
     </message>
     <message>
         <source>利用者のリスト (%1)</source>
-        <translation>the user&apos;s list (%1)</translation>
+        <translation>Your list (%1)</translation>
     </message>
     <message>
         <source>%1、%2 現在</source>
@@ -653,6 +714,241 @@ The electronic log has been written here:</translation>
     </message>
 </context>
 <context>
+    <name>MainWindowTexts</name>
+    <message>
+        <source>ｱﾜｰﾄﾞログの印刷 (A4)</source>
+        <translation>Award Log Print (A4)</translation>
+    </message>
+    <message>
+        <source>環境変数がない為実行できません</source>
+        <translation>Cannot run: no environment given</translation>
+    </message>
+    <message>
+        <source>環境ﾌｧｲﾙが見当たりません</source>
+        <translation>The environment file is missing</translation>
+    </message>
+    <message>
+        <source> ファイルが見つかりません</source>
+        <translation> file not found</translation>
+    </message>
+    <message>
+        <source>エラー番号  01 です</source>
+        <translation>Error number 01</translation>
+    </message>
+    <message>
+        <source>何かおかしなことになった  変な停止の仕方</source>
+        <translation>Something went wrong: the program stopped unexpectedly</translation>
+    </message>
+    <message>
+        <source>印刷ページ</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>リストA</source>
+        <translation>List A</translation>
+    </message>
+    <message>
+        <source>80局</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>リストB</source>
+        <translation>List B</translation>
+    </message>
+    <message>
+        <source>40局</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>電子ログ</source>
+        <translation>E-log</translation>
+    </message>
+    <message>
+        <source>印刷開始</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>ログ出力</source>
+        <translation>Write log</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>バンド指定</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>罫線印刷</source>
+        <translation>Print ruled lines</translation>
+    </message>
+    <message>
+        <source>証明欄印刷なし</source>
+        <translation>No certification</translation>
+    </message>
+    <message>
+        <source>備考欄</source>
+        <translation>Remarks column</translation>
+    </message>
+    <message>
+        <source>印刷開始ページを設定</source>
+        <translation>First page to print</translation>
+    </message>
+    <message>
+        <source>印刷終了ページを設定</source>
+        <translation>Last page to print</translation>
+    </message>
+    <message>
+        <source>アワードログシート第８版形式で印刷</source>
+        <translation>List A with 80 stations a page (award log sheet, 8th edition)</translation>
+    </message>
+    <message>
+        <source>アワードログシート第９版形式で印刷</source>
+        <translation>List A with 40 stations a page (award log sheet, 9th edition)</translation>
+    </message>
+    <message>
+        <source>VIZER インストールフォルダ内の Log フォルダに JARL.TXT ファイルを作ります</source>
+        <translation>Writes JARL.TXT into the Log folder of the VIZER installation folder</translation>
+    </message>
+    <message>
+        <source>印刷を中止します</source>
+        <translation>Stops printing</translation>
+    </message>
+    <message>
+        <source>プリンタの設定</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>印刷位置合わせテストプリント</source>
+        <translation>Position test print</translation>
+    </message>
+    <message>
+        <source>印刷位置の変更処理</source>
+        <translation>Change print position</translation>
+    </message>
+    <message>
+        <source>罫線印刷テスト</source>
+        <translation>Ruled-line test print</translation>
+    </message>
+    <message>
+        <source>罫線印刷の間隔を狭く</source>
+        <translation>Narrower ruled lines</translation>
+    </message>
+    <message>
+        <source>エラー番号 04番 ファイルが見つからない </source>
+        <translation>Error number 04: file not found </translation>
+    </message>
+    <message>
+        <source>「ファイル」→「開く...」(Ctrl+O) でログ (ADIF: .adi .adif .adx、または Work.Txt) を開いてください。ウィンドウに落としても開けます。</source>
+        <translation>Open a log (ADIF: .adi .adif .adx, or Work.Txt) with File &gt; Open... (Ctrl+O), or drop it on the window.</translation>
+    </message>
+    <message>
+        <source>申請者のコールサイン</source>
+        <translation>Applicant&apos;s callsign</translation>
+    </message>
+    <message>
+        <source>ログシートに印刷する申請者のコールサインを入力してください
+(設定ファイルに保存し、次からは聞きません)</source>
+        <translation>Enter the applicant&apos;s callsign to print on the log sheet
+(it is saved in the settings file and not asked again)</translation>
+    </message>
+    <message>
+        <source>%1 フォルダに JARL.txt ファイルを作ります</source>
+        <translation>Writes JARL.txt into the folder %1</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ログシートと電子ログに書く日付。連盟の決まりでは日本の局は日本時間 (QSL カードの日付)、ほかは UTC</source>
+        <translation>The date written on the log sheet and the electronic log. The League&apos;s rule: JST for Japanese stations (the date on the QSL card), UTC for others</translation>
+    </message>
+    <message>
+        <source>ログが開かれていません。「ファイル」→「開く...」でログを開いてください</source>
+        <translation>No log is open. Open a log with File &gt; Open...</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>PDFファイルに保存...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>PDFファイルに保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF ファイルに保存しました。
+%1
+%2 ページ</source>
+        <translation>Saved as PDF.
+%1
+%2 page(s)</translation>
+    </message>
+    <message>
+        <source>PDF ファイルに保存できませんでした。
+%1
+%2</source>
+        <translation>Could not save as PDF.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>集計...</source>
+        <translation>Summary...</translation>
+    </message>
+    <message>
+        <source>Work.Txt は申請用に選んだ交信の一覧なので集計しません。ロガーのログ (ADIF) を開いてください</source>
+        <translation>Work.Txt is a list of contacts chosen for an application and is not summarized. Open your logger&apos;s log (ADIF)</translation>
+    </message>
+    <message>
+        <source>集計するログが開かれていません。「ファイル」→「開く...」でログを開いてください</source>
+        <translation>No log is open to summarize. Open a log with File &gt; Open...</translation>
+    </message>
+    <message>
+        <source>印刷するページがありません（開始 %1、終了 %2、全 %3 ページ）</source>
+        <translation>No pages to print (from %1 to %2, %3 page(s) in all)</translation>
+    </message>
+    <message>
+        <source>交信番号</source>
+        <translation>QSO No.</translation>
+    </message>
+    <message>
+        <source>項目の数が 20 でない行が %1 行あります（最初は %2 行目）。足りない項目は空、余分な項目は無視して読みます。
+</source>
+        <translation>%1 line(s) do not have 20 fields (first: line %2). Missing fields are read as empty, extra ones are ignored.
+</translation>
+    </message>
+    <message>
+        <source>Shift_JIS として読めない文字を含む行が %1 行あります。その文字は正しく印刷できません（電子ログでは ? になります）。
+</source>
+        <translation>%1 line(s) hold characters that cannot be read as Shift_JIS. They cannot be printed correctly (they become ? in the electronic log).
+</translation>
+    </message>
+    <message>
+        <source>バンドが 20 種類を超えています。残りの %1 種類は ALL でのみ印刷されます。
+</source>
+        <translation>There are more than 20 bands. The other %1 are printed only with ALL.
+</translation>
+    </message>
+</context>
+<context>
     <name>PlatformTexts</name>
     <message>
         <source>ｱﾜｰﾄﾞログの印刷</source>
@@ -710,6 +1006,71 @@ The electronic log has been written here:</translation>
     </message>
 </context>
 <context>
+    <name>PositionCorrectionTexts</name>
+    <message>
+        <source>印刷位置の変更</source>
+        <translation>Change print position</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>左右補正値</source>
+        <translation>Horizontal correction</translation>
+    </message>
+    <message>
+        <source>上下補正値</source>
+        <translation>Vertical correction</translation>
+    </message>
+    <message>
+        <source> エラー番号  03番 ファイルが見つかりません </source>
+        <translation> Error number 03: file not found </translation>
+    </message>
+    <message>
+        <source>エラー番号 02 ファイルが見当たりません </source>
+        <translation>Error number 02: file is missing </translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>環境ファイルに %1 の行がないため変更できません</source>
+        <translation>Cannot be changed: the environment file has no %1 line</translation>
+    </message>
+    <message>
+        <source>%1「%2」は数値ではありません。0 から変更します。</source>
+        <translation>%1 &quot;%2&quot; is not a number. Changing it from 0.</translation>
+    </message>
+    <message>
+        <source>環境ファイルに %1 の行がなくなったため、%2は保存されませんでした
+%3</source>
+        <translation>The %2 was not saved: the environment file no longer has a %1 line
+%3</translation>
+    </message>
+</context>
+<context>
     <name>PositionTestTexts</name>
     <message>
         <source>この上に印刷されている + の中心が用紙の上端及び左端から それぞれ 100ﾐﾘとなるように</source>
@@ -734,6 +1095,69 @@ Correct it with &quot;Change print position&quot;</translation>
 %1</source>
         <translation>Could not print the test print
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTexts</name>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>%1 / %2 ページ</source>
+        <translation>page %1 / %2</translation>
+    </message>
+    <message>
+        <source>最初のページ</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>前のページ</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>次のページ</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>最後のページ</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>ページ番号</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>ページ全体を表示</source>
+        <translation>Show the whole page</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>ページの幅に合わせる</source>
+        <translation>Fit to the page width</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -899,7 +1323,7 @@ Stopped while printing page %2.</translation>
     <name>SheetMessageTexts</name>
     <message>
         <source>リストA80局</source>
-        <translation>List A, 80 stations</translation>
+        <translation>List A 80 stations</translation>
     </message>
     <message>
         <source>リストB</source>
@@ -911,11 +1335,135 @@ Stopped while printing page %2.</translation>
     </message>
     <message>
         <source>リストA40局</source>
-        <translation>List A, 40 stations</translation>
+        <translation>List A 40 stations</translation>
     </message>
     <message>
         <source>罫線印刷テストを印刷できませんでした。</source>
         <translation>Could not print the ruled-line test.</translation>
+    </message>
+</context>
+<context>
+    <name>StandaloneTexts</name>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>開く...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>交信の選択</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>QSL未着も含める</source>
+        <translation>Include unconfirmed</translation>
+    </message>
+    <message>
+        <source>ログを開く</source>
+        <translation>Open log</translation>
+    </message>
+    <message>
+        <source>ログ (*.adi *.adif *.adx *.csv *.ADI *.ADIF *.ADX *.CSV *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;HAMLOG CSV (*.csv *.CSV);;すべてのファイル (*)</source>
+        <translation>Logs (*.adi *.adif *.adx *.csv *.ADI *.ADIF *.ADX *.CSV *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;HAMLOG CSV (*.csv *.CSV);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Work.Txt は全交信をそのままの順で印刷します</source>
+        <translation>Work.Txt is printed with all its contacts in their own order</translation>
+    </message>
+    <message>
+        <source>CNTY の JCC 番号が 3 桁の交信が %1 件ありました。先頭の 0 が落ちたものとして補います (例 602 → 0602)。</source>
+        <translation>%1 contact(s) have a 3-digit JCC number in CNTY. The lost leading 0 is restored (e.g. 602 → 0602).</translation>
+    </message>
+    <message>
+        <source>%1: 交信 %2 件、印刷する交信 %3 件 (%4)</source>
+        <translation>%1: %2 contacts, %3 to print (%4)</translation>
+    </message>
+    <message>
+        <source>、前回までの申請分を除く</source>
+        <translation>, earlier applications left out</translation>
+    </message>
+    <message>
+        <source>、JCC 番号 %1 件に先頭の 0 を補いました</source>
+        <translation>, leading 0 restored in %1 JCC number(s)</translation>
+    </message>
+    <message>
+        <source>自動 (利用者の言語)</source>
+        <translation>Automatic (your language)</translation>
+    </message>
+    <message>
+        <source>言語の設定を保存できません:
+%1</source>
+        <translation>Cannot save the language setting:
+%1</translation>
+    </message>
+    <message>
+        <source>言語は次に起動したときから切り替わります。</source>
+        <translation>The language changes the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTexts</name>
+    <message>
+        <source>集計 - %1</source>
+        <translation>Summary - %1</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>都道府県</source>
+        <translation>Prefecture</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>コールサイン</source>
+        <translation>Callsign</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>消滅日</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>表示:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>CSV に書き出す...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>CSV に書き出す</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>%1集計.csv</source>
+        <translation>%1 summary.csv</translation>
+    </message>
+    <message>
+        <source>%1 / %2 件を表示</source>
+        <translation>%1 of %2 shown</translation>
     </message>
 </context>
 </TS>

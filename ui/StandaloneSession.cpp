@@ -1,4 +1,5 @@
 #include "ui/StandaloneSession.h"
+#include "ui/StandaloneTexts.h"
 
 #include "ui/ApplicationStrip.h"
 #include "ui/MainWindow.h"
@@ -6,9 +7,11 @@
 #include "model/AppModel.h"
 #include "records/UserSettings.h"
 #include "logread/LogReader.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,15 +23,6 @@
 #include <QStandardPaths>
 
 namespace {
-const QString kMenuFile = QStringLiteral("ファイル");
-const QString kMenuOpen = QStringLiteral("開く...");
-const QString kMenuQuit = QStringLiteral("終了");
-const QString kAwardFrame = QStringLiteral("交信の選択");
-const QString kUnconfirmed = QStringLiteral("QSL未着も含める");
-const QString kOpenTitle = QStringLiteral("ログを開く");
-const QString kOpenFilter = QStringLiteral("ログ (*.adi *.adif *.adx *.csv *.ADI *.ADIF *.ADX *.CSV *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;HAMLOG CSV (*.csv *.CSV);;すべてのファイル (*)");
-const QString kWorkFileAwards = QStringLiteral("Work.Txt は全交信をそのままの順で印刷します");
-const QString kZerosRestored = QStringLiteral("CNTY の JCC 番号が 3 桁の交信が %1 件ありました。先頭の 0 が落ちたものとして補います (例 602 → 0602)。");
 const Award kAwards[] = {Award::All, Award::Jcc, Award::Jcg, Award::Waja};
 const DateChoice kDates[] = {DateChoice::JapanForJapanese, DateChoice::Utc, DateChoice::Japan};
 } // namespace
@@ -43,26 +37,26 @@ StandaloneSession::~StandaloneSession() = default;
 
 void StandaloneSession::attach()
 {
-    fileMenu = new QMenu(kMenuFile, &m_form);
-    openAction = fileMenu->addAction(kMenuOpen);
+    fileMenu = new QMenu(StandaloneTexts::MenuFile, &m_form);
+    openAction = fileMenu->addAction(StandaloneTexts::MenuOpen);
     openAction->setShortcut(QKeySequence::Open);
     fileMenu->addSeparator();
     // Recent logs go between the two separators.
     fileMenu->addSeparator();
-    quitAction = fileMenu->addAction(kMenuQuit);
+    quitAction = fileMenu->addAction(StandaloneTexts::MenuQuit);
     quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     m_form.addStandaloneMenu(fileMenu);
     connect(openAction, &QAction::triggered, this, [this] { askAndOpen(); });
     connect(quitAction, &QAction::triggered, &m_form, [this] { m_form.close(); });
     connect(fileMenu, &QMenu::aboutToShow, this, [this] { fillRecent(); });
 
-    awardFrame = new QGroupBox(kAwardFrame);
+    awardFrame = new QGroupBox(StandaloneTexts::AwardFrame);
     auto* row = new QHBoxLayout(awardFrame);
     row->setContentsMargins(10, 14, 10, 6);
     awardBox = new QComboBox(awardFrame);
     for (Award a : kAwards)
         awardBox->addItem(AwardCaption(a));
-    unconfirmedBox = new QCheckBox(kUnconfirmed, awardFrame);
+    unconfirmedBox = new QCheckBox(StandaloneTexts::Unconfirmed, awardFrame);
     row->addWidget(awardBox);
     row->addSpacing(16);
     row->addWidget(unconfirmedBox);
@@ -85,6 +79,7 @@ void StandaloneSession::attach()
 
     applications = new ApplicationStrip(m_form, this);
     applications->attach();
+    addLanguageMenu(); // after the applications' entries, the Option menu's last
     connect(&m_model, &AppModel::contactsChanged, this, [this] { showCounts(); });
 }
 
@@ -120,6 +115,41 @@ void StandaloneSession::fillRecent()
     }
 }
 
+void StandaloneSession::addLanguageMenu()
+{
+    QMenu* option = m_form.findChild<QMenu*>(QStringLiteral("optionMenu"));
+    if (!option)
+        return;
+    languageMenu = option->addMenu(StandaloneTexts::MenuLanguage);
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(languageMenu);
+    const std::optional<Language> saved = ParseLanguage(UserSettings::language(m_model.settingsPath()));
+    const struct {
+        QString caption;
+        std::optional<Language> language;
+    } choices[] = {{StandaloneTexts::LanguageAutomatic, std::nullopt},
+                   {StandaloneTexts::LanguageJapanese, Language::Japanese},
+                   {StandaloneTexts::LanguageEnglish, Language::English}};
+    for (const auto& c : choices) {
+        QAction* a = languageMenu->addAction(c.caption);
+        a->setCheckable(true);
+        a->setChecked(c.language == saved);
+        group->addAction(a);
+        const QString code = c.language ? LanguageCode(*c.language) : QString();
+        connect(a, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    }
+}
+
+void StandaloneSession::chooseLanguage(const QString& code)
+{
+    QString error;
+    if (!UserSettings::saveLanguage(m_model.settingsPath(), code, &error)) {
+        platform().messageBox(StandaloneTexts::LanguageNotSaved.arg(error));
+        return;
+    }
+    platform().messageBox(StandaloneTexts::LanguageAtNextStart);
+}
+
 void StandaloneSession::askAndOpen()
 {
     QString folder = m_model.logOpen() ? QFileInfo(m_model.logPath()).absolutePath() : QString();
@@ -127,7 +157,7 @@ void StandaloneSession::askAndOpen()
         folder = QFileInfo(recent.first()).absolutePath();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = platform().askOpenFile(kOpenTitle, folder, kOpenFilter);
+    const QString path = platform().askOpenFile(StandaloneTexts::OpenTitle, folder, StandaloneTexts::OpenFilter);
     if (!path.isEmpty())
         openLog(path);
 }
@@ -148,15 +178,15 @@ bool StandaloneSession::openLog(const QString& path)
     if (!workFile) {
         const int zeros = m_model.list().zerosRestoredInLog();
         if (zeros > 0)
-            add(kZerosRestored.arg(zeros));
+            add(StandaloneTexts::ZerosRestored.arg(zeros));
     }
     UserSettings::rememberLog(m_model.logPath());
 
     awardBox->setEnabled(!workFile);
     unconfirmedBox->setEnabled(!workFile);
     dateBox->setEnabled(!workFile);
-    awardBox->setToolTip(workFile ? kWorkFileAwards : QString());
-    dateBox->setToolTip(workFile ? kWorkFileAwards : MainWindowTexts::TipDateChoice);
+    awardBox->setToolTip(workFile ? StandaloneTexts::WorkFileAwards : QString());
+    dateBox->setToolTip(workFile ? StandaloneTexts::WorkFileAwards : MainWindowTexts::TipDateChoice);
     if (workFile)
         awardBox->setCurrentIndex(0);
     m_form.setLogName(QFileInfo(path).fileName());
@@ -229,14 +259,14 @@ void StandaloneSession::showCounts()
         return; // the status line still says how to open one
     const AwardList& list = m_model.list();
     const int listed = list.scan().bandCounts[0];
-    QString text = QStringLiteral("%1: 交信 %2 件、印刷する交信 %3 件 (%4)")
+    QString text = StandaloneTexts::Counts
                        .arg(QFileInfo(m_model.logPath()).fileName())
                        .arg(list.contactCount())
                        .arg(listed)
                        .arg(AwardCaption(list.fixedOrder() ? Award::All : list.award()));
     if (m_model.newOnly() && !list.fixedOrder() && list.award() != Award::All)
-        text += QStringLiteral("、前回までの申請分を除く");
+        text += StandaloneTexts::CountsNewOnly;
     if (list.zerosRestored() > 0)
-        text += QStringLiteral("、JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored());
+        text += StandaloneTexts::CountsZerosRestored.arg(list.zerosRestored());
     m_form.showStatus(text);
 }

@@ -47,6 +47,7 @@ public:
     QCheckBox* unconfirmedBox = nullptr;
     QComboBox* dateBox = nullptr;
     ApplicationStrip* applications = nullptr; // new-only, exclusion mark, applied
+    QMenu* languageMenu = nullptr;            // in the Option menu: automatic, 日本語, English
 
 private:
     void askAndOpen();
@@ -57,6 +58,9 @@ private:
     void fillRecent();
     void showCounts();
     void setBusy(bool busy);
+    void addLanguageMenu();
+    // Keeps the language chosen ("ja", "en"; empty: the user's) for the next start.
+    void chooseLanguage(const QString& code);
 
     MainWindow& m_form;
     AppModel& m_model;
