@@ -77,9 +77,9 @@ void StandaloneSession::attach()
     connect(&m_form, &MainWindow::logDropped, this, [this](const QString& path) { openLog(path); });
     connect(&m_form, &MainWindow::runBusy, this, [this](bool busy) { setBusy(busy); });
 
+    addLanguageMenu(); // before the applications' block, which ends the Option menu
     applications = new ApplicationStrip(m_form, this);
     applications->attach();
-    addLanguageMenu(); // after the applications' entries, the Option menu's last
     connect(&m_model, &AppModel::contactsChanged, this, [this] { showCounts(); });
 }
 
