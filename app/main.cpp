@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
 #include "cli/CommandLineTexts.h"
+#include "cli/QtMessages.h"
 #include "ui/MainWindow.h"
 #include "platform/RawCommandLine.h"
 #include "ui/ApplicationStrip.h"
@@ -77,8 +78,13 @@ int main(int argc, char* argv[])
 {
     const QStringList args = SystemArguments(argc, argv);
     const bool family = DetectStartMode(args, RawCommandLine()) == StartMode::Family;
+    // The settings file is read before Qt starts: the first words may be said then.
+    const Language language = StartLanguage(family ? StartMode::Family : StartMode::Standalone, args,
+                                            family ? QString() : UserSettings::language(UserSettings::path()),
+                                            QLocale::system().uiLanguages());
     CommandLineParse parse;
     if (!family) {
+        KeepQtMessagesForDebugging();
         parse = ParseCommandLine(args);
 #if !defined(Q_OS_WIN)
         // Nothing is shown for these: no display is needed. (Windows' own
@@ -87,15 +93,17 @@ int main(int argc, char* argv[])
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+        if (!MissingDisplay().isEmpty()) {
+            QTextStream(stderr) << "award-log-print: " << TranslateBeforeStart(language, CommandLineTexts::NoDisplay) << Qt::endl;
+            return ExitFailed;
+        }
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("award-log-print"));
     QApplication::setApplicationVersion(QStringLiteral(AWARD_VERSION));
     installFontSubstitutions();
-    InstallLanguage(StartLanguage(family ? StartMode::Family : StartMode::Standalone, args,
-                                  family ? QString() : UserSettings::language(UserSettings::path()),
-                                  QLocale::system().uiLanguages()));
+    InstallLanguage(language);
     if (family)
         return runFamily(app);
     // Again, with the translation in place: the errors in the user's language.

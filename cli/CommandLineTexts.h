@@ -40,7 +40,12 @@ inline constexpr Text Usage = AWARD_TEXT("CommandLineTexts",
         "なければログの STATION_CALLSIGN (または OPERATOR) を使います。\n"
         "連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。\n"
         "リストにない番号などの注意は標準エラーに出します。\n"
+        "Qt の内部のメッセージは、環境変数 AWARD_DEBUG=1 のときだけ標準エラーに出します。\n"
         "終了コード: 0 成功, 1 失敗, 2 指定の誤り\n");
+// Started for a window where there is no screen (told before Qt starts).
+inline constexpr Text NoDisplay = AWARD_TEXT("CommandLineTexts",
+    "ウィンドウを表示する画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。\n"
+    "画面なしで使えるのは --pdf、--elog、--summary、--summary-csv です。");
 // After an error in the options.
 inline constexpr Text SeeHelp = AWARD_TEXT("CommandLineTexts", "使い方は award-log-print --help で表示します");
 inline constexpr Text BadLanguage = AWARD_TEXT("CommandLineTexts", "--lang には ja か en を指定してください: %1");

@@ -8,7 +8,8 @@
 # AWARD_INSTALL_LAYOUT
 #   folder  (default) the install prefix is the program folder:
 #           cmake --install build --prefix ~/VIZER
-#           gives ~/VIZER/award-log-print, dizuroR4.html, data/, Log/.
+#           gives ~/VIZER/award-log-print, dizuroR4.html, data/, Log/, and
+#           the licences (LICENSE.txt, LICENSE-<data>.md).
 #   debian  the layout of the Debian package (tools/package.sh): the program
 #           folder is /opt/award-log-print, its data/, Log/ and PDF/ are links
 #           to /var/opt/award-log-print/..., where the package makes them
@@ -19,6 +20,13 @@ set(AWARD_INSTALL_LAYOUT "folder" CACHE STRING "Install layout: folder or debian
 set_property(CACHE AWARD_INSTALL_LAYOUT PROPERTY STRINGS folder debian)
 
 set(_help "${CMAKE_CURRENT_SOURCE_DIR}/help/dizuroR4.html")
+# The data the program carries comes under licences of its own, shipped with it.
+set(_data_licences "")
+foreach(_set jarl-refs japan-map)
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/data/${_set}/LICENSE.md")
+    list(APPEND _data_licences "${_set}")
+  endif()
+endforeach()
 
 if(AWARD_INSTALL_LAYOUT STREQUAL "debian")
   set(_folder "opt/award-log-print")
@@ -39,6 +47,9 @@ if(AWARD_INSTALL_LAYOUT STREQUAL "debian")
   install(FILES "${_links}/bin/award-log-print" DESTINATION "usr/bin")
   install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
           DESTINATION "usr/share/doc/award-log-print")
+  # The program's licence and its data's, in Debian's machine-readable form.
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/tools/install/copyright"
+          DESTINATION "usr/share/doc/award-log-print")
   # Started from the desktop or with a log file opened from a file manager,
   # the program runs on its own, outside the family.
   install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/tools/install/award-log-print.desktop"
@@ -47,6 +58,9 @@ if(AWARD_INSTALL_LAYOUT STREQUAL "debian")
           DESTINATION "usr/share/icons/hicolor/scalable/apps")
   install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/tools/install/award-log-print-mime.xml"
           DESTINATION "usr/share/mime/packages" RENAME "award-log-print.xml")
+  # What software centres show of it (AppStream).
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/tools/install/io.github.award_log_print.AwardLogPrint.metainfo.xml"
+          DESTINATION "usr/share/metainfo")
 
   set(CPACK_GENERATOR "DEB")
   set(CPACK_PACKAGING_INSTALL_PREFIX "/")
@@ -65,6 +79,12 @@ if(AWARD_INSTALL_LAYOUT STREQUAL "debian")
 elseif(AWARD_INSTALL_LAYOUT STREQUAL "folder")
   install(TARGETS award-log-print RUNTIME DESTINATION ".")
   install(FILES "${_help}" DESTINATION ".")
+  # .txt: Windows opens it with a double click.
+  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE" DESTINATION "." RENAME "LICENSE.txt")
+  foreach(_set ${_data_licences})
+    install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/data/${_set}/LICENSE.md"
+            DESTINATION "." RENAME "LICENSE-${_set}.md")
+  endforeach()
   # data/ stays empty: the work file is the user's, written by the family.
   install(DIRECTORY DESTINATION "data")
   install(DIRECTORY DESTINATION "Log")
@@ -89,6 +109,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 Japan Amateur Radio League (List A with 40 or 80 stations a page, List B with 160),
 or writes the same contacts as a tab-separated electronic log. Started by the
 family's menu program with the path of the environment file.")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/;/build.*/;/demo/")
 include(CPack)

@@ -61,6 +61,17 @@ QTranslator& ownTranslator()
 }
 } // namespace
 
+QString TranslateBeforeStart(Language language, const Text& text)
+{
+    QTranslator own;
+    if (language == Language::English && own.load(QStringLiteral(":/i18n/award-log-print_en.qm"))) {
+        const QString t = own.translate(text.context(), text.source());
+        if (!t.isEmpty())
+            return t;
+    }
+    return QString::fromUtf8(text.source());
+}
+
 void UninstallLanguage()
 {
     QCoreApplication::removeTranslator(&qtTranslator());

@@ -5,6 +5,8 @@
 // The sheet, JARL.txt, the files the program keeps and the exit codes are the
 // same in every language.
 
+#include "platform/Text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ Language ChooseLanguage(const QString& option, const QString& saved, const QStri
 // Qt's own Japanese (qtbase_ja) for Japanese, the program's for English.
 // False when one was not found (the texts then stay in the source language).
 bool InstallLanguage(Language language);
+
+// A text in the language before the application exists (nothing can be
+// installed yet): what the program says before Qt starts.
+QString TranslateBeforeStart(Language language, const Text& text);
 
 // Takes both translations away again: the source language throughout.
 void UninstallLanguage();

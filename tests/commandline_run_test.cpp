@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
+#include "cli/QtMessages.h"
 #include "ui/MainWindow.h"
 #include "ui/StandaloneSession.h"
 #include "platform/Ansi.h"
@@ -219,4 +220,73 @@ TEST_F(CommandLineRunTest, ElogHoldsTheSelectionWithTheReferenceInItsNumberColum
     EXPECT_EQ(prefectures, sorted);
     EXPECT_EQ(prefectures.removeDuplicates(), 0);
     EXPECT_EQ(prefectures.first(), QStringLiteral("01"));
+}
+
+// A script that reads standard error sees the program's lines and nothing of
+// Qt's own, where Qt has something to say (no XDG_RUNTIME_DIR: cron, root in a
+// container); AWARD_DEBUG lets Qt's through.
+TEST_F(CommandLineRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines)
+{
+#if defined(Q_OS_WIN)
+    GTEST_SKIP() << "Qt's runtime-folder warning is the freedesktop one's; under wine standard error "
+                    "carries wine's own lines too";
+#else
+    const QStringList noted{QStringLiteral("--award"), QStringLiteral("jcc"), QStringLiteral("--pdf"),
+                            dir.file(QStringLiteral("noted.pdf")), kSample};
+    const QStringList unreadable{QStringLiteral("--pdf"), dir.file(QStringLiteral("none.pdf")),
+                                 dir.file(QStringLiteral("none.adi"))};
+    const QStringList mistaken{QStringLiteral("--format"), QStringLiteral("A"), kSample};
+    // What the program says, from the same runs in this process.
+    run(noted);
+    const QString notedSays = err;
+    run(unreadable);
+    const QString unreadableSays = err;
+    const QString mistakenSays = QStringLiteral("award-log-print: %1\n使い方は award-log-print --help で表示します\n")
+                                     .arg(ParseCommandLine(mistaken).error);
+    ASSERT_TRUE(notedSays.startsWith(QStringLiteral("award-log-print: "))) << "the sample's note";
+    ASSERT_FALSE(unreadableSays.isEmpty());
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int status;
+        QString programSays;
+        bool qtStarts; // else the program ends before Qt has anything to say
+    } cases[] = {
+        {"a PDF written, with a note on the log", noted, ExitOk, notedSays, true},
+        {"a log that cannot be read", unreadable, ExitFailed, unreadableSays, true},
+        {"a mistake in the options", mistaken, ExitUsage, mistakenSays, true},
+        // Qt would end it saying only that its platform plugin failed.
+        {"the window, with no screen", {kSample}, ExitFailed,
+         QStringLiteral("award-log-print: %1\n").arg(NoDisplayText()), false},
+    };
+    for (const bool debug : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (debug ? ", AWARD_DEBUG=1" : ""));
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            env.remove(QStringLiteral("AWARD_DEBUG"));
+            if (debug)
+                env.insert(QStringLiteral("AWARD_DEBUG"), QStringLiteral("1"));
+            QProcess p;
+            p.setProcessEnvironment(env);
+            // In the language of the texts this process holds, whatever the locale.
+            p.start(QStringLiteral(AWARD_BINARY), QStringList{QStringLiteral("--lang"), QStringLiteral("ja")} + c.args);
+            ASSERT_TRUE(p.waitForFinished(60000));
+            const QString said = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_EQ(p.exitCode(), c.status) << said.toStdString();
+            if (debug && c.qtStarts) {
+                EXPECT_TRUE(said.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << said.toStdString();
+                EXPECT_TRUE(said.contains(c.programSays)) << said.toStdString();
+            } else {
+                EXPECT_EQ(said, c.programSays);
+            }
+        }
+    }
+#endif
 }

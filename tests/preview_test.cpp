@@ -7,6 +7,7 @@
 #include "platform/Ansi.h"
 #include "ui/PreviewWindow.h"
 #include "support/FakePlatform.h"
+#include "support/SystemMessage.h"
 #include "support/TempFolder.h"
 #include "support/Tool.h"
 
@@ -24,9 +25,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
+
+#if defined(Q_OS_WIN)
+#include <qt_windows.h>
+#endif
 
 namespace {
 
@@ -241,12 +246,11 @@ TEST_F(PreviewTest, AFileThatCannotBeWrittenIsToldWithPathAndReasonAndLeavesNoth
     const QString said = fake.messages.back().text;
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(QStringLiteral("blocked/list.pdf")))) << said.toStdString();
 #if defined(Q_OS_WIN)
-    const QStringList reasons{QStringLiteral("Path not found"), QStringLiteral("cannot find the path")};
+    const QString reason = systemMessage(ERROR_PATH_NOT_FOUND);
 #else
-    const QStringList reasons{QStringLiteral("Not a directory"), QStringLiteral("ディレクトリ")};
+    const QString reason = systemMessage(ENOTDIR);
 #endif
-    EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const QString& r) { return said.contains(r); }))
-        << said.toStdString();
+    EXPECT_TRUE(said.contains(reason)) << said.toStdString() << "\nreason: " << reason.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(fake.endProcessCalls, 0);
     EXPECT_TRUE(ui(*form).startButton->isEnabled());

@@ -8,6 +8,7 @@
 #include "print/PrintTexts.h"
 #include "support/FakePlatform.h"
 #include "support/PdfPlatform.h"
+#include "support/SystemMessage.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -257,7 +258,7 @@ TEST(PrintFaults, PositionTestPageThatCannotBeWrittenIsToldAtOnceAndNotCarriedOv
         const QString message = fake.messages[0].text;
         EXPECT_TRUE(message.startsWith(QStringLiteral("テストプリントを印刷できませんでした\nPDF ファイルを書けませんでした")))
             << message.toStdString();
-        EXPECT_TRUE(message.endsWith(QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(c.error))))
+        EXPECT_TRUE(message.endsWith(QLatin1Char('\n') + systemMessage(c.error)))
             << message.toStdString();
         EXPECT_FALSE(fake.qt.failed());
 
@@ -301,7 +302,7 @@ TEST(PrintFaults, OnePdfFileOnAFullDiskIsToldWithTheReasonAndLeavesNothing)
     }
     EXPECT_FALSE(finished);
     EXPECT_TRUE(error.contains(QStringLiteral("list.pdf"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("File too large"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(systemMessage(EFBIG))) << error.toStdString();
     EXPECT_FALSE(error.contains(QStringLiteral("Unknown error"))) << error.toStdString();
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }

@@ -7,7 +7,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
   libgtest-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
-  xvfb xauth imagemagick poppler-utils desktop-file-utils
+  xvfb xauth imagemagick poppler-utils desktop-file-utils appstream
   xfce4-settings dbus-daemon xclip
   clang libclang-rt-dev
 )
@@ -20,15 +20,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-# The tests run the program under a Japanese and an English locale.
-need_locales=()
-for l in ja_JP en_US; do
-  locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || need_locales+=("$l")
-done
-if [ ${#need_locales[@]} -gt 0 ]; then
-  for l in "${need_locales[@]}"; do
-    sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
-    grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen || echo "$l.UTF-8 UTF-8" >> /etc/locale.gen
-  done
-  locale-gen
+# The tests run under the users' locale as well as under C.UTF-8.
+bash "$(dirname "$0")/ja-locale.sh"
+# And the program under an English one, as a user abroad runs it.
+if ! locale -a 2>/dev/null | grep -qix 'en_US\.utf-\?8'; then
+  sed -i 's/^#[[:space:]]*\(en_US\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^en_US\.UTF-8 UTF-8' /etc/locale.gen || echo 'en_US.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
 fi

@@ -13,7 +13,7 @@ out="$root/build-deb/package-test"
 rm -rf "$out" && mkdir -p "$out"
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y --no-install-recommends xvfb xdotool imagemagick x11-utils >/dev/null
+apt-get install -y --no-install-recommends xvfb xdotool imagemagick x11-utils appstream >/dev/null
 # dpkg takes away empty folders no package owns, /var/opt too: put back what was here.
 had_var_opt=$([ -d /var/opt ] && echo 1 || true)
 apt-get install -y "./$deb" >/dev/null
@@ -31,6 +31,12 @@ cleanup() {
   [ -z "$had_var_opt" ] || mkdir -p -m 755 /var/opt
 }
 trap cleanup EXIT
+
+# What the package says of itself: its licences, and what software centres show.
+grep -q '^License: Expat' /usr/share/doc/award-log-print/copyright \
+  || { echo "FAIL: no licence in /usr/share/doc/award-log-print/copyright"; exit 1; }
+appstreamcli validate --no-net --strict /usr/share/metainfo/io.github.award_log_print.AwardLogPrint.metainfo.xml \
+  || { echo "FAIL: the installed AppStream metadata does not validate"; exit 1; }
 cat > "$folder/zarozuv.exe" <<MENU
 #!/bin/sh
 echo "\$@" > "$home/menu.log"

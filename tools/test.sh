@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the suite as the program
-# is built for use, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# is built for use (under ja_JP.UTF-8), the suite again under AddressSanitizer
+# and UndefinedBehaviorSanitizer (under C.UTF-8), and a short run of every fuzz
+# target.
 #   AWARD_FUZZ_SECONDS   seconds per fuzz target (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,11 @@ bash tools/install-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAWARD_BUILD_TESTS=ON
 cmake --build build -j"$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+# Under the users' locale: the system's messages the program passes on come
+# in Japanese there. The sanitized suite below runs under C.UTF-8, so both
+# are tried.
+env -u LC_ALL -u LANGUAGE LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 # One clang tree serves the sanitized suite and the fuzz targets, so the code
 # is compiled once for both.
@@ -23,6 +28,6 @@ cmake --build build-asan -j"$jobs"
 # catch a pointer that outlives its object (as a converter's state once could).
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
+env -u LC_ALL -u LANGUAGE LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
 AWARD_FUZZ_BUILD_DIR=build-asan bash tools/fuzz.sh "${AWARD_FUZZ_SECONDS:-5}"

@@ -17,6 +17,7 @@ mkdir -p "$cache"
 log() { printf '== %s\n' "$*"; }
 
 packages() {
+  bash tools/ja-locale.sh   # the tests run under it
   local need=(g++-mingw-w64-x86-64-posix wine64 nsis dpkg-dev cmake ninja-build
     xvfb zip unzip qt6-base-dev qt6-base-dev-tools libgtest-dev fonts-ipafont-gothic
     fonts-ipafont-mincho poppler-utils imagemagick x11-utils ccache
@@ -32,9 +33,33 @@ packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# What the packages bring is looked up once they are installed: read when the
+# script starts, a fresh machine's versions were empty and the MinGW runtime's
+# wildcard stayed a literal name in wine's DLL path.
+qt_version= qt_upstream= qt_key= qt_prefix= gtest_key= gtest_prefix=
+mingw_runtime=()
+look_up_installed() {
+  qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+  [ -n "$qt_version" ] \
+    || { echo "qt6-base-dev is not installed: run bash tools/windows.sh as root first" >&2; exit 1; }
+  qt_upstream=${qt_version%%+*}
+  qt_key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat cmake/mingw-w64.cmake tools/windows/qt-*.patch; } \
+    | sha256sum | cut -c1-12)
+  qt_prefix=$cache/qt-$qt_upstream-mingw64-$qt_key
+  gtest_key=$( { dpkg-query -W -f='${Version}' libgtest-dev 2>/dev/null; cat cmake/mingw-w64.cmake; } \
+    | sha256sum | cut -c1-12)
+  gtest_prefix=$cache/googletest-mingw64-$gtest_key
+  mingw_runtime=()
+  local d
+  for d in /usr/lib/gcc/x86_64-w64-mingw32/*-posix; do
+    [ -d "$d" ] && mingw_runtime+=("$d")
+  done
+  [ ${#mingw_runtime[@]} -gt 0 ] \
+    || { echo "no MinGW runtime in /usr/lib/gcc/x86_64-w64-mingw32/*-posix (g++-mingw-w64-x86-64-posix)" >&2; exit 1; }
+  mingw_runtime+=(/usr/x86_64-w64-mingw32/lib)
+}
+
 # ---------------------------------------------------------------- Qt ----
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo none)
-qt_upstream=${qt_version%%+*}
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -47,9 +72,6 @@ qt_options=(
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 )
-qt_key=$( { echo "$qt_version"; printf '%s\n' "${qt_options[@]}"; cat cmake/mingw-w64.cmake tools/windows/qt-*.patch; } \
-  | sha256sum | cut -c1-12)
-qt_prefix=$cache/qt-$qt_upstream-mingw64-$qt_key
 
 fetch_qt_source() {
   local src=$cache/src
@@ -101,10 +123,6 @@ build_qt() {
 }
 
 # ------------------------------------------------------- GoogleTest ----
-gtest_key=$( { dpkg-query -W -f='${Version}' libgtest-dev 2>/dev/null; cat cmake/mingw-w64.cmake; } \
-  | sha256sum | cut -c1-12)
-gtest_prefix=$cache/googletest-mingw64-$gtest_key
-
 build_gtest() {
   if [ -f "$gtest_prefix/.complete" ]; then return; fi
   log "building GoogleTest from /usr/src/googletest for Windows"
@@ -120,7 +138,6 @@ build_gtest() {
 }
 
 # ------------------------------------------------------------ wine ----
-mingw_runtime=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
 export WINEPREFIX=${AWARD_WINEPREFIX:-$cache/wineprefix}
 # No debugger: a program that crashes ends at once.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
@@ -234,12 +251,16 @@ keep_desktop() {
 }
 
 run_tests() {
-  log "running the tests under wine"
+  # Under the users' locale: wine takes Windows' language from it, and the
+  # system's messages the tests compare come in Japanese.
+  bash tools/ja-locale.sh
+  log "running the tests under wine (ja_JP.UTF-8)"
   keep_desktop
   local started=$SECONDS
   # A test that timed out is run once more (a failed one is not): once in a
   # while a wine process here does not end after its test has passed.
-  ctest --test-dir "$bdir" --output-on-failure --no-tests=error -j"$jobs" --timeout 120 \
+  env -u LC_ALL -u LANGUAGE LANG=ja_JP.UTF-8 \
+    ctest --test-dir "$bdir" --output-on-failure --no-tests=error -j"$jobs" --timeout 120 \
     --repeat after-timeout:2 \
     2>&1 | tee "$bdir/ctest.log"
   local rc=${PIPESTATUS[0]}
@@ -382,14 +403,14 @@ screens() {
 
 trap stop_all EXIT
 case $step in
-  qt) packages; build_qt ;;
-  build) build_program ;;
-  test) start_xvfb; start_wine; run_tests ;;
-  package) start_xvfb; start_wine; make_packages; bash tools/windows/package-test.sh "$bdir" ;;
-  screens) start_xvfb; start_wine; screens ;;
+  qt) packages; look_up_installed; build_qt ;;
+  build) look_up_installed; build_program ;;
+  test) look_up_installed; start_xvfb; start_wine; run_tests ;;
+  package) look_up_installed; start_xvfb; start_wine; make_packages; bash tools/windows/package-test.sh "$bdir" ;;
+  screens) look_up_installed; start_xvfb; start_wine; screens ;;
   all)
     started=$SECONDS
-    packages; build_qt; start_xvfb; build_program
+    packages; look_up_installed; build_qt; start_xvfb; build_program
     # The packages are made and tried even when a test failed; the run fails.
     tests_ok=1
     # A wine session of its own, as the test step has: after one that ran the

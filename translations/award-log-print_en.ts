@@ -233,81 +233,6 @@ The file has been left untouched. No application can be recorded until it is rep
 <context>
     <name>CommandLineTexts</name>
     <message>
-        <source>使い方: award-log-print [オプション] [ログファイル]
-
-アワード申請用のログシート (A4) を印刷し、PDF ファイルや電子ログ JARL.txt を作ります。
-ログファイル: ADIF (.adi .adif .adx)、HAMLOG の CSV (.csv) または Work.Txt。
---pdf も --elog もなければ、これらを選んだ状態でウィンドウを開きます。
-
-  --award all|jcc|jcg|waja   交信の選択 (既定 all: 全交信)
-  --unconfirmed              QSL未着の交信も含める (jcc, jcg, waja)
-  --band B                   バンド (MHz, 例 7, 14, 430)
-  --format 40|80|B           リストA 40局 (既定), リストA 80局, リストB
-  --narrow                   罫線印刷の間隔を狭く
-  --no-rules                 罫線を印刷しない
-  --no-certification         証明欄を印刷しない
-  --pages N-M                印刷するページ (例 2-5, 3, 3-)
-  --remark ITEM              備考欄: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou
-  --callsign CALL            申請者のコールサイン
-  --pdf FILE                 全ページを一つの PDF ファイルに書いて終了
-  --elog FILE                電子ログを FILE に書いて終了
-  --dates auto|utc|jst       印刷と電子ログの日付: auto 日本の局は日本時間、ほかは UTC (既定),
-                             utc すべて UTC, jst すべて日本時間
-  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了
-                             (all のときは JCC)
-  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了
-  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)
-  --new-only                 前回までの申請分を除く (jcc, jcg, waja)
-  --mark-applied             --pdf で書いた一覧を申請済みとして記録する
-  --lang ja|en               表示の言語 (既定: 利用者の言語の設定、日本語でなければ英語)
-  --help                     この説明
-  --version                  版
-
-コールサインは --callsign、なければ設定ファイル (~/.config/award-log-print/award.env) の #90、
-なければログの STATION_CALLSIGN (または OPERATOR) を使います。
-連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。
-リストにない番号などの注意は標準エラーに出します。
-終了コード: 0 成功, 1 失敗, 2 指定の誤り
-</source>
-        <translation>Usage: award-log-print [options] [log file]
-
-Prints award log sheets (A4) for JARL award applications, and writes them as
-one PDF file or as the electronic log JARL.txt.
-Log file: ADIF (.adi .adif .adx), HAMLOG CSV (.csv) or Work.Txt.
-Without --pdf or --elog the window opens with these choices made.
-
-  --award all|jcc|jcg|waja   contacts to list (default all: every contact)
-  --unconfirmed              include unconfirmed contacts (jcc, jcg, waja)
-  --band B                   band (MHz, e.g. 7, 14, 430)
-  --format 40|80|B           List A 40 stations (default), List A 80 stations, List B
-  --narrow                   narrower ruled lines
-  --no-rules                 do not print the ruled lines
-  --no-certification         do not print the certification block
-  --pages N-M                pages to print (e.g. 2-5, 3, 3-)
-  --remark ITEM              remarks column: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou
-  --callsign CALL            the applicant&apos;s callsign
-  --pdf FILE                 write every page into one PDF file and exit
-  --elog FILE                write the electronic log to FILE and exit
-  --dates auto|utc|jst       dates printed and written: auto JST for Japanese stations,
-                             UTC for others (default), utc all in UTC, jst all in JST
-  --summary                  show where the --award stands (confirmed, worked, not
-                             worked, the references not confirmed) and exit (JCC for all)
-  --summary-csv FILE         write the summary table as CSV (UTF-8) and exit
-  --exclude-mark C           do not count contacts whose QSL column starts with C
-  --new-only                 leave out references of earlier applications (jcc, jcg, waja)
-  --mark-applied             record the list written by --pdf as applied for
-  --lang ja|en               language (default: the user&apos;s; English unless Japanese)
-  --help                     this help
-  --version                  version
-
-The callsign is --callsign, else #90 in the settings file
-(~/.config/award-log-print/award.env), else the log&apos;s STATION_CALLSIGN (or OPERATOR).
-The League&apos;s list is the built-in one, or ~/.local/share/award-log-print/no_list.json
-when present. Notes such as references not on the list go to standard error.
-Exit status: 0 success, 1 failure, 2 wrong options
-</translation>
-    </message>
-    <message>
         <source>使い方は award-log-print --help で表示します</source>
         <translation>Run award-log-print --help for usage</translation>
     </message>
@@ -442,6 +367,89 @@ Exit status: 0 success, 1 failure, 2 wrong options
     <message>
         <source>%1: %2 件の照合番号を申請済みとして記録しました</source>
         <translation>%1: %2 reference(s) recorded as applied for</translation>
+    </message>
+    <message>
+        <source>使い方: award-log-print [オプション] [ログファイル]
+
+アワード申請用のログシート (A4) を印刷し、PDF ファイルや電子ログ JARL.txt を作ります。
+ログファイル: ADIF (.adi .adif .adx)、HAMLOG の CSV (.csv) または Work.Txt。
+--pdf も --elog もなければ、これらを選んだ状態でウィンドウを開きます。
+
+  --award all|jcc|jcg|waja   交信の選択 (既定 all: 全交信)
+  --unconfirmed              QSL未着の交信も含める (jcc, jcg, waja)
+  --band B                   バンド (MHz, 例 7, 14, 430)
+  --format 40|80|B           リストA 40局 (既定), リストA 80局, リストB
+  --narrow                   罫線印刷の間隔を狭く
+  --no-rules                 罫線を印刷しない
+  --no-certification         証明欄を印刷しない
+  --pages N-M                印刷するページ (例 2-5, 3, 3-)
+  --remark ITEM              備考欄: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou
+  --callsign CALL            申請者のコールサイン
+  --pdf FILE                 全ページを一つの PDF ファイルに書いて終了
+  --elog FILE                電子ログを FILE に書いて終了
+  --dates auto|utc|jst       印刷と電子ログの日付: auto 日本の局は日本時間、ほかは UTC (既定),
+                             utc すべて UTC, jst すべて日本時間
+  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了
+                             (all のときは JCC)
+  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了
+  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)
+  --new-only                 前回までの申請分を除く (jcc, jcg, waja)
+  --mark-applied             --pdf で書いた一覧を申請済みとして記録する
+  --lang ja|en               表示の言語 (既定: 利用者の言語の設定、日本語でなければ英語)
+  --help                     この説明
+  --version                  版
+
+コールサインは --callsign、なければ設定ファイル (~/.config/award-log-print/award.env) の #90、
+なければログの STATION_CALLSIGN (または OPERATOR) を使います。
+連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。
+リストにない番号などの注意は標準エラーに出します。
+Qt の内部のメッセージは、環境変数 AWARD_DEBUG=1 のときだけ標準エラーに出します。
+終了コード: 0 成功, 1 失敗, 2 指定の誤り
+</source>
+        <translation>Usage: award-log-print [options] [log file]
+
+Prints award log sheets (A4) for JARL award applications, and writes them as
+one PDF file or as the electronic log JARL.txt.
+Log file: ADIF (.adi .adif .adx), HAMLOG CSV (.csv) or Work.Txt.
+Without --pdf or --elog the window opens with these choices made.
+
+  --award all|jcc|jcg|waja   contacts to list (default all: every contact)
+  --unconfirmed              include unconfirmed contacts (jcc, jcg, waja)
+  --band B                   band (MHz, e.g. 7, 14, 430)
+  --format 40|80|B           List A 40 stations (default), List A 80 stations, List B
+  --narrow                   narrower ruled lines
+  --no-rules                 do not print the ruled lines
+  --no-certification         do not print the certification block
+  --pages N-M                pages to print (e.g. 2-5, 3, 3-)
+  --remark ITEM              remarks column: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou
+  --callsign CALL            the applicant&apos;s callsign
+  --pdf FILE                 write every page into one PDF file and exit
+  --elog FILE                write the electronic log to FILE and exit
+  --dates auto|utc|jst       dates printed and written: auto JST for Japanese stations,
+                             UTC for others (default), utc all in UTC, jst all in JST
+  --summary                  show where the --award stands (confirmed, worked, not
+                             worked, the references not confirmed) and exit (JCC for all)
+  --summary-csv FILE         write the summary table as CSV (UTF-8) and exit
+  --exclude-mark C           do not count contacts whose QSL column starts with C
+  --new-only                 leave out references of earlier applications (jcc, jcg, waja)
+  --mark-applied             record the list written by --pdf as applied for
+  --lang ja|en               language (default: the user&apos;s; English unless Japanese)
+  --help                     this help
+  --version                  version
+
+The callsign is --callsign, else #90 in the settings file
+(~/.config/award-log-print/award.env), else the log&apos;s STATION_CALLSIGN (or OPERATOR).
+The League&apos;s list is the built-in one, or ~/.local/share/award-log-print/no_list.json
+when present. Notes such as references not on the list go to standard error.
+Qt&apos;s internal messages go to standard error only when AWARD_DEBUG=1 is set.
+Exit status: 0 success, 1 failure, 2 wrong options
+</translation>
+    </message>
+    <message>
+        <source>ウィンドウを表示する画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。
+画面なしで使えるのは --pdf、--elog、--summary、--summary-csv です。</source>
+        <translation>There is no screen to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Without a screen, use --pdf, --elog, --summary or --summary-csv.</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@ void MainWindow::buildControls()
     GL = placeTwips(new QCheckBox(QStringLiteral("G.L."), remarksFrame), 240, 2640, 1335, 270, pgothic9);
     contactNumber = placeTwips(new QCheckBox(T::ContactNumber, remarksFrame), 240, 2880, 1575, 270, pgothic9);
 
-    // Controls answer to their design names (tests and accessibility find them by it).
+    // Controls answer to their role names (tests and accessibility tools find them by it).
     const std::pair<QObject*, const char*> names[] = {
         {pageRangeFrame, "pageRangeFrame"}, {pageRangeArea, "pageRangeArea"}, {startPageFrame, "startPageFrame"}, {startPageEdit, "startPageEdit"},
         {endPageFrame, "endPageFrame"}, {endPageEdit, "endPageEdit"}, {listAFrame, "listAFrame"}, {formatButtons[Format80], "format80"},
@@ -262,7 +262,7 @@ bool MainWindow::load()
         reportDamage(scan);
     }
     m_model->setWorkFileScan(scan);
-    InitialFill(scan);
+    fillControls(scan);
     return true;
 }
 
@@ -282,7 +282,7 @@ void MainWindow::reportDamage(const WorkFileScan& scan)
     platform().messageBox(text.trimmed());
 }
 
-void MainWindow::InitialFill(const WorkFileScan& scan)
+void MainWindow::fillControls(const WorkFileScan& scan)
 {
     m_bandFilter = scan.commonBand;
 

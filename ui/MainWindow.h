@@ -120,7 +120,7 @@ private:
     class RunHost; // the print run's view of the window (MainWindowRun.cpp)
 
     void buildControls();
-    void InitialFill(const WorkFileScan& scan);
+    void fillControls(const WorkFileScan& scan);
     bool StandaloneLoad();
     void reportDamage(const WorkFileScan& scan);
     void setHelpContexts();
@@ -143,7 +143,7 @@ private:
     QPointer<PositionCorrectionDialog> m_positionDialog;
     std::shared_ptr<ElogWriter> m_elogWriter; // the electronic log being written
 
-    // ---- controls (design names) ----
+    // ---- controls (named by their role) ----
     QWidget* clientArea = nullptr;
     QGroupBox* pageRangeFrame = nullptr;
     QWidget* pageRangeArea = nullptr;

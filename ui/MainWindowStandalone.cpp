@@ -36,7 +36,7 @@ bool MainWindow::StandaloneLoad()
 {
     m_model->readStartupSettings(); // a bad correction stays 0; prints report it
     // No log yet: an empty list, as for an empty work file.
-    InitialFill(WorkFileScan());
+    fillControls(WorkFileScan());
     showStatus(MainWindowTexts::OpenALog);
     return true;
 }
@@ -48,7 +48,7 @@ void MainWindow::showContacts()
     bandFrame->setEnabled(true);
     Band->setEnabled(true);
     Mode->setEnabled(true);
-    InitialFill(scan);
+    fillControls(scan);
     updatePreviewActions(!startButton->isEnabled()); // a work file has no summary
     // The band chosen stays chosen while the new list still has it.
     if (scan.lastBandSlot > 1 && band != QLatin1String("ALL")) {

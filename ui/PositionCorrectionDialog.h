@@ -20,7 +20,7 @@ public:
     // file and the corrections in memory are the model's.
     PositionCorrectionDialog(QWidget* owner, AppModel& model);
 
-    // ---- controls (design names) ----
+    // ---- controls (named by their role) ----
     QPushButton* saveButton = nullptr;  // 保存
     QPushButton* upButton = nullptr;
     QPushButton* leftButton = nullptr;

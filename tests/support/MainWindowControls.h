@@ -1,5 +1,5 @@
 #pragma once
-// The main window's controls as a user reaches them, found by their design
+// The main window's controls as a user reaches them, found by their object
 // names: tests click and read them without the window handing them out.
 
 #include "sheet/SheetFormat.h"

@@ -7,6 +7,12 @@
 
 int main(int argc, char** argv)
 {
+    // The suite runs in the locale it is started in (tools/test.sh tries
+    // ja_JP.UTF-8 and C.UTF-8); with none set, C.UTF-8, for this process and
+    // the program it starts.
+    if (qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_CTYPE")
+        && qEnvironmentVariableIsEmpty("LANG"))
+        qputenv("LANG", "C.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);

@@ -20,6 +20,10 @@ InstallDir "$PROGRAMFILES64\${KEY}"
 RequestExecutionLevel admin
 ShowInstDetails show
 
+; The program's licence (MIT), shown before anything is installed; the
+; data's licences are installed beside it.
+LicenseData "${SOURCE}/LICENSE.txt"
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm

@@ -28,6 +28,9 @@ win 'C:\VIZER test\award-log-print\award-log-print.exe' --award jcc \
   --pdf 'C:\VIZER test\JA1XYZ JCC.pdf' "$(windows_path tools/demo/sample.adi)" \
   || fail "the unpacked program did not write its PDF"
 head -c 5 "$t/JA1XYZ JCC.pdf" | grep -q '%PDF-' || fail "no PDF from the unpacked program"
+for f in LICENSE.txt LICENSE-jarl-refs.md; do
+  [ -f "$t/award-log-print/$f" ] || fail "not in the zip: $f"
+done
 grep -aq '/FontFile2' "$t/JA1XYZ JCC.pdf" || fail "no font embedded in the PDF"
 [ -f "$t/award-log-print/qtbase_ja.qm" ] || fail "Qt's Japanese translation is not next to the program"
 echo "ok: the unpacked program wrote $(stat -c %s "$t/JA1XYZ JCC.pdf") bytes of PDF"
@@ -39,7 +42,8 @@ link="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/アワードロ�
 rm -rf "$installed"
 win "$setup" /S || true
 wait_for '[ -f "$installed/uninstall.exe" ]' 60 || fail "nothing installed"
-for f in award-log-print.exe dizuroR4.html Qt6Core.dll Qt6PrintSupport.dll platforms/qwindows.dll libstdc++-6.dll; do
+for f in award-log-print.exe dizuroR4.html LICENSE.txt LICENSE-jarl-refs.md Qt6Core.dll Qt6PrintSupport.dll \
+  platforms/qwindows.dll libstdc++-6.dll; do
   [ -f "$installed/$f" ] || fail "not installed: $f"
 done
 [ -f "$link" ] || fail "no Start menu entry"

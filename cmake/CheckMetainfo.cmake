@@ -1,0 +1,30 @@
+# A software centre starts the desktop entry the metadata names and offers the
+# program for the types the metadata lists: both must be the entry's own.
+#   cmake -DINSTALL_DIR=tools/install -P cmake/CheckMetainfo.cmake
+file(GLOB _metainfo "${INSTALL_DIR}/*.metainfo.xml")
+list(LENGTH _metainfo _count)
+if(NOT _count EQUAL 1)
+  message(FATAL_ERROR "expected one metainfo file in ${INSTALL_DIR}, found: ${_metainfo}")
+endif()
+file(READ "${_metainfo}" _xml)
+
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]+)</launchable>" _ "${_xml}")
+set(_entry "${CMAKE_MATCH_1}")
+if(NOT _entry OR NOT EXISTS "${INSTALL_DIR}/${_entry}")
+  message(FATAL_ERROR "the metadata launches \"${_entry}\", which is not in ${INSTALL_DIR}")
+endif()
+
+string(REGEX MATCHALL "<mediatype>[^<]+</mediatype>" _tags "${_xml}")
+set(_listed "")
+foreach(_tag ${_tags})
+  string(REGEX REPLACE "</?mediatype>" "" _type "${_tag}")
+  list(APPEND _listed "${_type}")
+endforeach()
+file(READ "${INSTALL_DIR}/${_entry}" _desktop)
+string(REGEX MATCH "\nMimeType=([^\n]*)" _ "${_desktop}")
+string(REGEX REPLACE ";$" "" _opened "${CMAKE_MATCH_1}")
+list(SORT _listed)
+list(SORT _opened)
+if(NOT _listed STREQUAL _opened)
+  message(FATAL_ERROR "the metadata lists the types \"${_listed}\", the desktop entry opens \"${_opened}\"")
+endif()
