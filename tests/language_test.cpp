@@ -190,6 +190,8 @@ TEST(Language, TheProgramSpeaksTheLocalesLanguage)
         {"ja_JP.UTF-8", {QStringLiteral("--lang=en"), QStringLiteral("--pages"), QStringLiteral("x"), kSample}, 2, "--pages takes page numbers as N-M: x"},
         {"en_US.UTF-8", {QStringLiteral("--summary"), QStringLiteral("--award"), QStringLiteral("waja"), kSample}, 0, "WAJA summary (band: all, confirmed contacts only)"},
         {"en_US.UTF-8", {QStringLiteral("--pdf"), dir.file(QStringLiteral("none/x.pdf")), dir.file(QStringLiteral("no.adi"))}, 1, "Cannot read"},
+        // Said before Qt starts, with no translation installed yet.
+        {"en_US.UTF-8", {kSample}, 1, "There is no screen to show the window on"},
     };
     for (const Case& c : cases) {
 #if defined(Q_OS_WIN)
@@ -202,7 +204,7 @@ TEST(Language, TheProgramSpeaksTheLocalesLanguage)
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
         env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
-        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(v));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(AWARD_BINARY), c.args);
