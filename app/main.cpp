@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandLineRun.h"
+#include "cli/CommandLineTexts.h"
 #include "cli/QtMessages.h"
 #include "ui/MainWindow.h"
 #include "platform/RawCommandLine.h"
@@ -9,10 +10,12 @@
 #include "award/Award.h"
 #include "award/ReferenceList.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/QtPrinter.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <cstdio>
 
@@ -78,6 +81,10 @@ int main(int argc, char* argv[])
 {
     const QStringList args = SystemArguments(argc, argv);
     const bool family = DetectStartMode(args, RawCommandLine()) == StartMode::Family;
+    // The settings file is read before Qt starts: the first words may be said then.
+    const Language language = StartLanguage(family ? StartMode::Family : StartMode::Standalone, args,
+                                            family ? QString() : UserSettings::language(UserSettings::path()),
+                                            QLocale::system().uiLanguages());
     CommandLineParse parse;
     if (!family) {
         KeepQtMessagesForDebugging();
@@ -89,8 +96,8 @@ int main(int argc, char* argv[])
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-        if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
-            QTextStream(stderr) << "award-log-print: " << missing << Qt::endl;
+        if (!MissingDisplay().isEmpty()) {
+            QTextStream(stderr) << "award-log-print: " << TranslateBeforeStart(language, CommandLineTexts::NoDisplay) << Qt::endl;
             return ExitFailed;
         }
     }
@@ -99,14 +106,16 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("award-log-print"));
     QApplication::setApplicationVersion(QStringLiteral(AWARD_VERSION));
     installFontSubstitutions();
+    InstallLanguage(language);
     if (family)
         return runFamily(app);
+    // Again, with the translation in place: the errors in the user's language.
+    parse = ParseCommandLine(args);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!parse.ok) {
-        err << "award-log-print: " << parse.error << Qt::endl
-            << QStringLiteral("使い方は award-log-print --help で表示します") << Qt::endl;
+        err << "award-log-print: " << parse.error << Qt::endl << CommandLineTexts::SeeHelp << Qt::endl;
         return ExitUsage;
     }
     const CommandLineOptions& o = parse.options;

@@ -1,21 +1,23 @@
 #include "award/Award.h"
 
+#include "award/AwardTexts.h"
+
 #include <array>
 
 namespace {
 using C = AwardChoice;
 using P = AwardPlace;
 constexpr std::array<AwardRules, 9> kRules{{
-    // award          name        caption     choice                  place          QSL    2 bands season first  step top
-    {Award::All,     "all",      u"全交信",   C::Everything,          P::None,       false, false, false, 0,    0,   0},
-    {Award::Jcc,     "jcc",      u"JCC",     C::EarliestPerPlace,    P::City,       true,  false, false, 100,  50,  800},
-    {Award::Jcg,     "jcg",      u"JCG",     C::EarliestPerPlace,    P::Gun,        true,  false, false, 100,  100, 0},
-    {Award::Waja,    "waja",     u"WAJA",    C::EarliestPerPlace,    P::Prefecture, true,  false, false, 47,   0,   47},
-    {Award::Ajd,     "ajd",      u"AJD",     C::EarliestPerPlace,    P::CallArea,   true,  false, false, 10,   0,   10},
-    {Award::Aja,     "aja",      u"AJA",     C::StationOncePerPlace, P::Finest,     true,  true,  false, 1000, 500, 0},
-    {Award::AjaYear, "aja-year", u"年間AJA", C::StationOncePerPlace, P::Finest,     false, true,  true,  100,  0,   100},
-    {Award::Waca,    "waca",     u"WACA",    C::EveryExisting,       P::City,       true,  false, false, 0,    0,   0},
-    {Award::Waga,    "waga",     u"WAGA",    C::EveryExisting,       P::Gun,        true,  false, false, 0,    0,   0},
+    // award         name        caption                  choice                   place          QSL    2 bands season first  step top
+    {Award::All,      "all",      AwardTexts::AllContacts, C::Everything,           P::None,       false, false, false, 0,    0,   0},
+    {Award::Jcc,      "jcc",      AwardTexts::Jcc,         C::EarliestPerPlace,     P::City,       true,  false, false, 100,  50,  800},
+    {Award::Jcg,      "jcg",      AwardTexts::Jcg,         C::EarliestPerPlace,     P::Gun,        true,  false, false, 100,  100, 0},
+    {Award::Waja,     "waja",     AwardTexts::Waja,        C::EarliestPerPlace,     P::Prefecture, true,  false, false, 47,   0,   47},
+    {Award::Ajd,      "ajd",      AwardTexts::Ajd,         C::EarliestPerPlace,     P::CallArea,   true,  false, false, 10,   0,   10},
+    {Award::Aja,      "aja",      AwardTexts::Aja,         C::StationOncePerPlace,  P::Finest,     true,  true,  false, 1000, 500, 0},
+    {Award::AjaYear,  "aja-year", AwardTexts::AjaYear,     C::StationOncePerPlace,  P::Finest,     false, true,  true,  100,  0,   100},
+    {Award::Waca,     "waca",     AwardTexts::Waca,        C::EveryExisting,        P::City,       true,  false, false, 0,    0,   0},
+    {Award::Waga,     "waga",     AwardTexts::Waga,        C::EveryExisting,        P::Gun,        true,  false, false, 0,    0,   0},
 }};
 } // namespace
 
@@ -36,7 +38,7 @@ std::optional<Award> ParseAward(const QString& text)
 {
     const QString t = text.trimmed();
     for (const AwardRules& r : kRules) {
-        if (t.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0 || t == QStringView(r.caption))
+        if (t.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0 || t == r.caption.toString() || t == QString::fromUtf8(r.caption.source()))
             return r.award;
     }
     return std::nullopt;
@@ -49,29 +51,29 @@ QString AwardName(Award award)
 
 QString AwardCaption(Award award)
 {
-    return QString::fromUtf16(RulesOf(award).caption);
+    return RulesOf(award).caption;
 }
 
 QString AwardNeeds(Award award)
 {
-    const QString confirmed = QStringLiteral("QSL の届いた (QSL_RCVD、LOTW_QSL_RCVD、EQSL_QSL_RCVD のどれかが Y か V の) 日本の局との交信で、");
+    const QString confirmed = AwardTexts::NeedsConfirmed;
     switch (award) {
     case Award::Jcc:
-        return confirmed + QStringLiteral("CNTY に JCC 番号 (市は 4 桁、区は 6 桁) のあるもののうち、連盟のリストで交信日 (日本時間) に有効なものを数えます。");
+        return confirmed + AwardTexts::NeedsJcc;
     case Award::Jcg:
-        return confirmed + QStringLiteral("CNTY に JCG 番号 (郡は 5 桁) のあるもののうち、連盟のリストで交信日 (日本時間) に有効なものを数えます。");
+        return confirmed + AwardTexts::NeedsJcg;
     case Award::Waja:
-        return confirmed + QStringLiteral("STATE に都道府県番号 (01〜47) のあるもの、STATE がなければ CNTY の JCC・JCG 番号の都道府県で数えます。");
+        return confirmed + AwardTexts::NeedsWaja;
     case Award::Ajd:
-        return confirmed + QStringLiteral("STATE または CNTY の都道府県の属するエリア、なければ移動地のエリア (/3 など) かコールサインの数字で数えます。");
+        return confirmed + AwardTexts::NeedsAjd;
     case Award::Aja:
-        return confirmed + QStringLiteral("CNTY の市・郡・区の番号 (政令指定都市は 6 桁の区) で数え、一つの局は一度だけ数えます。");
+        return confirmed + AwardTexts::NeedsAja;
     case Award::AjaYear:
-        return QStringLiteral("選んだ年度 (4月1日〜3月31日、日本時間) の日本の局との交信で、CNTY の市・郡・区の番号 (政令指定都市は 6 桁の区) で数え、一つの局は一度だけ数えます (QSL は不要)。");
+        return AwardTexts::NeedsAjaYear;
     case Award::Waca:
-        return confirmed + QStringLiteral("CNTY に JCC 番号のあるもののうち、最後の交信の日に存在する市を数えます。");
+        return confirmed + AwardTexts::NeedsWaca;
     case Award::Waga:
-        return confirmed + QStringLiteral("CNTY に JCG 番号のあるもののうち、最後の交信の日に存在する郡を数えます。");
+        return confirmed + AwardTexts::NeedsWaga;
     case Award::All:
         break;
     }

@@ -2,6 +2,8 @@
 // The awards a contact list can be printed for, and the rule table each one
 // is judged by: the list, the summary, the map and top-ups all read it.
 
+#include "platform/Text.h"
+
 #include <QString>
 #include <optional>
 #include <span>
@@ -29,7 +31,7 @@ enum class AwardPlace {
 struct AwardRules {
     Award award;
     const char* name;        // the command line's: "jcc", "aja-year"
-    const char16_t* caption; // the window's: "JCC", "年間AJA"
+    Text caption;            // the window's: "JCC", "年間AJA"
     AwardChoice choice;
     AwardPlace place;
     bool needsQsl;        // false: every contact counts, whatever the QSL choice

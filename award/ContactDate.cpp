@@ -1,6 +1,7 @@
 #include "award/ContactDate.h"
 
 #include "award/AwardReference.h"
+#include "award/AwardTexts.h"
 
 #include <QDate>
 #include <array>
@@ -10,12 +11,12 @@ namespace {
 struct Names {
     DateChoice choice;
     const char* name;
-    const char16_t* caption;
+    Text caption;
 };
 constexpr std::array<Names, 3> kNames{{
-    {DateChoice::JapanForJapanese, "auto", u"日本の局は日本時間、ほかは UTC"},
-    {DateChoice::Utc, "utc", u"すべて UTC"},
-    {DateChoice::Japan, "jst", u"すべて日本時間"},
+    {DateChoice::JapanForJapanese, "auto", AwardTexts::DatesJapanForJapanese},
+    {DateChoice::Utc, "utc", AwardTexts::DatesUtc},
+    {DateChoice::Japan, "jst", AwardTexts::DatesJapan},
 }};
 
 // A field of plain digits as a number; -1 when it is not one.
@@ -36,7 +37,7 @@ std::optional<DateChoice> ParseDateChoice(const QString& text)
 {
     const QString t = text.trimmed();
     for (const Names& n : kNames)
-        if (t.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0 || t == QStringView(n.caption))
+        if (t.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0 || t == n.caption.toString() || t == QString::fromUtf8(n.caption.source()))
             return n.choice;
     return std::nullopt;
 }
@@ -53,7 +54,7 @@ QString DateChoiceCaption(DateChoice choice)
 {
     for (const Names& n : kNames)
         if (n.choice == choice)
-            return QString::fromUtf16(n.caption);
+            return n.caption;
     return QString();
 }
 

@@ -1,4 +1,5 @@
 #include "award/Endorsements.h"
+#include "award/AwardTexts.h"
 
 #include "records/WorkFile.h"
 
@@ -67,7 +68,7 @@ QString EndorsementCaption(const QString& band, const Endorsements& e)
     if (e.qrp)
         parts << QStringLiteral("QRP");
     if (e.satellite)
-        parts << QStringLiteral("衛星");
+        parts << AwardTexts::SatelliteEndorsement;
     if (e.dstar)
         parts << QStringLiteral("D-STAR");
     return parts.join(QLatin1Char(' '));

@@ -1,4 +1,5 @@
 #include "award/ProgressSummary.h"
+#include "award/AwardTexts.h"
 
 #include "award/ProgressSummaryTexts.h"
 #include "award/ReferenceCheck.h"
@@ -87,19 +88,24 @@ QString csvField(const QString& text)
 
 } // namespace
 
-QString ReferenceStateCaption(ReferenceState state)
+static Text stateText(ReferenceState state)
 {
     switch (state) {
     case ReferenceState::Confirmed:
-        return ProgressSummaryTexts::Confirmed();
+        return ProgressSummaryTexts::Confirmed;
     case ReferenceState::Applied:
-        return ProgressSummaryTexts::Applied();
+        return ProgressSummaryTexts::Applied;
     case ReferenceState::Worked:
-        return ProgressSummaryTexts::Worked();
+        return ProgressSummaryTexts::Worked;
     case ReferenceState::NotWorked:
         break;
     }
-    return ProgressSummaryTexts::NotWorked();
+    return ProgressSummaryTexts::NotWorked;
+}
+
+QString ReferenceStateCaption(ReferenceState state)
+{
+    return stateText(state);
 }
 
 ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, const QString& band,
@@ -227,7 +233,7 @@ QString SummaryHeading(const ProgressSummary& s)
     if (!endorsements.isEmpty())
         award += QLatin1Char(' ') + endorsements;
     if (RulesOf(s.award).seasonal)
-        award += QStringLiteral(" %1 年度").arg(s.season);
+        award += QLatin1Char(' ') + AwardTexts::SeasonCaption.arg(s.season);
     return ProgressSummaryTexts::Heading(award, s.band, s.includeUnconfirmed, RulesOf(s.award).needsQsl);
 }
 
@@ -243,7 +249,7 @@ QStringList SummaryDetails(const ProgressSummary& s)
             if (s.byPrefecture[size_t(p)])
                 counts << QStringLiteral("%1 %2").arg(s.prefectureNames[size_t(p)]).arg(s.byPrefecture[size_t(p)]);
         if (!counts.isEmpty())
-            lines << ProgressSummaryTexts::ByPrefecture() + QLatin1Char(' ') + counts.join(QStringLiteral("、"));
+            lines << ProgressSummaryTexts::ByPrefecture() + QLatin1Char(' ') + counts.join(AwardTexts::ListSeparator);
     }
     return lines;
 }
@@ -264,14 +270,14 @@ QString SummaryClassLine(const ProgressSummary& s)
     const AwardRules& rules = RulesOf(s.award);
     if (rules.choice == AwardChoice::EveryExisting)
         return ProgressSummaryTexts::EveryClass(AwardCaption(s.award),
-                                                rules.place == AwardPlace::City ? QStringLiteral("市") : QStringLiteral("郡"),
+                                                rules.place == AwardPlace::City ? ProgressSummaryTexts::Cities.toString() : ProgressSummaryTexts::Guns.toString(),
                                                 s.existing, confirmed, s.countedOn ? IsoDate(s.countedOn) : QString());
     switch (s.award) {
     case Award::Ajd:
     case Award::Aja:
     case Award::AjaYear:
         return ProgressSummaryTexts::CountClass(AwardCaption(s.award), s.classReached, s.nextClass, confirmed,
-                                                rules.firstClass);
+                                                rules.firstClass, s.award == Award::Ajd);
     case Award::Jcc:
         return ProgressSummaryTexts::JccClass(s.classReached, s.nextClass, confirmed);
     case Award::Waja:
@@ -318,7 +324,7 @@ bool WriteSummaryCsv(const ProgressSummary& s, const QString& path, QString* err
 {
     QString text = ProgressSummaryTexts::CsvHeader() + QLatin1String("\r\n");
     for (const SummaryRow& r : s.rows) {
-        const QStringList fields{r.number, r.name, r.prefecture, ReferenceStateCaption(r.state), r.callsign, r.date,
+        const QStringList fields{r.number, r.name, r.prefecture, QString::fromUtf8(stateText(r.state).source()), r.callsign, r.date,
                                  r.deletedDate ? IsoDate(r.deletedDate) : QString(),
                                  r.appliedDate.isValid() ? r.appliedDate.toString(Qt::ISODate) : QString()};
         for (qsizetype i = 0; i < fields.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/CommandLineTexts.h"
 
 #include "award/Award.h"
 #include "award/AwardSelection.h"
@@ -88,52 +89,30 @@ bool RemarkItemChecked(const RemarkItems& items, const QString& name)
     return i >= 0 && *remarkFields(copy)[size_t(i)];
 }
 
+QString LanguageAsked(const QStringList& arguments)
+{
+    QString code;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if ((a == QLatin1String("--lang") || a == QLatin1String("-lang")) && i + 1 < arguments.size())
+            code = arguments[++i];
+        else if (a.startsWith(QLatin1String("--lang=")) || a.startsWith(QLatin1String("-lang=")))
+            code = a.section(QLatin1Char('='), 1);
+    }
+    return code.trimmed();
+}
+
+Language StartLanguage(StartMode mode, const QStringList& arguments, const QString& saved,
+                       const QStringList& uiLanguages)
+{
+    if (mode == StartMode::Family)
+        return Language::Japanese;
+    return ChooseLanguage(LanguageAsked(arguments), saved, uiLanguages);
+}
+
 QString CommandLineUsage()
 {
-    return QStringLiteral(
-        "使い方: award-log-print [オプション] [ログファイル]\n"
-        "\n"
-        "アワード申請用のログシート (A4) を印刷し、PDF ファイルや電子ログ JARL.txt を作ります。\n"
-        "ログファイル: ADIF (.adi .adif .adx)、HAMLOG の CSV (.csv) または Work.Txt。\n"
-        "--pdf も --elog もなければ、これらを選んだ状態でウィンドウを開きます。\n"
-        "\n"
-        "  --award all|jcc|jcg|waja|ajd|aja|aja-year|waca|waga\n"
-        "                             交信の選択 (既定 all: 全交信、aja-year: 年間AJA)\n"
-        "  --unconfirmed              QSL未着の交信も含める (年間AJA は QSL 不要)\n"
-        "  --season YEAR              年間AJA の年度 (YEAR-04-01〜翌年 03-31、既定: ログの最新の年度)\n"
-        "  --band B                   バンド (MHz, 例 7, 14, 430)\n"
-        "  --mode M                   特記: モード (例 CW, SSB, FT8, FT4)\n"
-        "  --qrp                      特記: QRP (TX_PWR が 5 W 以下の交信)\n"
-        "  --satellite                特記: 衛星 (PROP_MODE が SAT の交信)\n"
-        "  --dstar                    特記: D-STAR (MODE DIGITALVOICE、SUBMODE DSTAR の交信)\n"
-        "                             特記はバンドを含めて 3 つまで\n"
-        "  --format 40|80|B           リストA 40局 (既定), リストA 80局, リストB\n"
-        "  --narrow                   罫線印刷の間隔を狭く\n"
-        "  --no-rules                 罫線を印刷しない\n"
-        "  --no-certification         証明欄を印刷しない\n"
-        "  --pages N-M                印刷するページ (例 2-5, 3, 3-)\n"
-        "  --remark ITEM              備考欄: Band Mode Qra Qth Rmk1 Rmk2 Jcc GL kousinbangou\n"
-        "  --callsign CALL            申請者のコールサイン\n"
-        "  --pdf FILE                 全ページを一つの PDF ファイルに書いて終了\n"
-        "  --elog FILE                電子ログを FILE に書いて終了\n"
-        "  --dates auto|utc|jst       印刷と電子ログの日付: auto 日本の局は日本時間、ほかは UTC (既定),\n"
-        "                             utc すべて UTC, jst すべて日本時間\n"
-        "  --summary                  --award の集計 (確認済・交信済・未交信の数と未確認の番号) を表示して終了\n"
-        "                             (all のときは JCC)\n"
-        "  --summary-csv FILE         集計の表を CSV (UTF-8) に書いて終了\n"
-        "  --summary-map FILE         集計の地図を FILE (.svg か .png、PNG は幅 2000 ピクセル) に書いて終了\n"
-        "  --exclude-mark C           QSL 欄の 1 文字目が C の交信を数えない (除外マーク)\n"
-        "  --new-only                 前回までの申請分 (同じアワード・特記) を除く\n"
-        "  --mark-applied             --pdf で書いた一覧を申請済みとして記録する\n"
-        "  --help                     この説明\n"
-        "  --version                  版\n"
-        "\n"
-        "コールサインは --callsign、なければ設定ファイル (~/.config/award-log-print/award.env) の #90、\n"
-        "なければログの STATION_CALLSIGN (または OPERATOR) を使います。\n"
-        "連盟のリストは内蔵のものか、~/.local/share/award-log-print/no_list.json があればそれを使います。\n"
-        "リストにない番号などの注意は標準エラーに出します。\n"
-        "Qt の内部のメッセージは、環境変数 AWARD_DEBUG=1 のときだけ標準エラーに出します。\n"
-        "終了コード: 0 成功, 1 失敗, 2 指定の誤り\n");
+    return CommandLineTexts::Usage;
 }
 
 CommandLineParse ParseCommandLine(const QStringList& arguments)
@@ -173,6 +152,8 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption satellite(QStringLiteral("satellite"));
     const QCommandLineOption dstar(QStringLiteral("dstar"));
     parser.addOptions({season, mode, qrp, satellite, dstar});
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("L"));
+    parser.addOption(lang);
     parser.addPositionalArgument(QStringLiteral("log"), QString());
 
     auto fail = [&](const QString& text) {
@@ -185,8 +166,14 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     if (!parser.parse(QStringList{QStringLiteral("award-log-print")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return fail(QStringLiteral("知らないオプションです: %1").arg(unknown.first().size() == 1 ? QStringLiteral("-") + unknown.first() : QStringLiteral("--") + unknown.first()));
-        return fail(QStringLiteral("オプションの指定が正しくありません: %1").arg(parser.errorText()));
+            return fail(CommandLineTexts::UnknownOption.arg(unknown.first().size() == 1 ? QStringLiteral("-") + unknown.first() : QStringLiteral("--") + unknown.first()));
+        return fail(CommandLineTexts::BadOptions.arg(parser.errorText()));
+    }
+    // Before --help: the language it is shown in.
+    if (parser.isSet(lang)) {
+        o.language = parser.value(lang).trimmed().toLower();
+        if (!ParseLanguage(o.language))
+            return fail(CommandLineTexts::BadLanguage.arg(parser.value(lang)));
     }
     o.help = parser.isSet(help);
     o.version = parser.isSet(version);
@@ -197,7 +184,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return fail(QStringLiteral("ログファイルは一つだけ指定できます: %1").arg(positional.join(QLatin1Char(' '))));
+        return fail(CommandLineTexts::OneLogOnly.arg(positional.join(QLatin1Char(' '))));
     if (!positional.isEmpty())
         o.logPath = positional.first();
 
@@ -207,7 +194,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         for (const AwardRules& r : AllAwardRules())
             names << QString::fromLatin1(r.name);
         if (!a)
-            return fail(QStringLiteral("--award には %1 のどれかを指定してください: %2")
+            return fail(CommandLineTexts::BadAward
                             .arg(names.join(QStringLiteral(", ")), parser.value(award)));
         o.award = AwardName(*a);
     }
@@ -215,19 +202,19 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         bool ok = false;
         o.season = parser.value(season).trimmed().toInt(&ok);
         if (!ok || o.season < kFirstAjaSeason || o.season > 9998)
-            return fail(QStringLiteral("--season には %1 年以降の年度を数字で指定してください: %2")
+            return fail(CommandLineTexts::BadSeason
                             .arg(kFirstAjaSeason)
                             .arg(parser.value(season)));
         if (!RulesOf(*ParseAward(o.award)).seasonal)
-            return fail(QStringLiteral("--season は --award aja-year と一緒に指定してください"));
+            return fail(CommandLineTexts::SeasonWithoutYearlyAja);
     }
     o.unconfirmed = parser.isSet(unconfirmed);
     o.band = parser.value(band).trimmed();
     if (parser.isSet(band) && o.band.isEmpty())
-        return fail(QStringLiteral("--band にバンドを指定してください"));
+        return fail(CommandLineTexts::NoBand);
     o.endorsements.mode = NormalMode(parser.value(mode));
     if (parser.isSet(mode) && o.endorsements.mode.isEmpty())
-        return fail(QStringLiteral("--mode にモードを指定してください"));
+        return fail(CommandLineTexts::NoMode);
     o.endorsements.qrp = parser.isSet(qrp);
     o.endorsements.satellite = parser.isSet(satellite);
     o.endorsements.dstar = parser.isSet(dstar);
@@ -242,7 +229,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         else if (f == QLatin1String("B"))
             o.format = FormatListB;
         else
-            return fail(QStringLiteral("--format には 40, 80, B のどれかを指定してください: %1").arg(parser.value(format)));
+            return fail(CommandLineTexts::BadFormat.arg(parser.value(format)));
     }
     o.narrow = parser.isSet(narrow);
     o.rules = !parser.isSet(noRules);
@@ -251,11 +238,11 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
         static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,6})\\s*(?:(-)\\s*(\\d{1,6})?)?\\s*$"));
         const QRegularExpressionMatch m = re.match(parser.value(pages));
         if (!m.hasMatch())
-            return fail(QStringLiteral("--pages はページ番号で N-M のように指定してください: %1").arg(parser.value(pages)));
+            return fail(CommandLineTexts::PagesNotNM.arg(parser.value(pages)));
         o.firstPage = m.captured(1).toInt();
         o.lastPage = m.captured(2).isEmpty() ? o.firstPage : (m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
         if (o.firstPage < 1 || (o.lastPage != 0 && o.lastPage < o.firstPage))
-            return fail(QStringLiteral("--pages のページ番号が正しくありません: %1").arg(parser.value(pages)));
+            return fail(CommandLineTexts::BadPages.arg(parser.value(pages)));
     }
     if (parser.isSet(remark)) {
         const QString r = parser.value(remark).trimmed();
@@ -263,22 +250,22 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
             if (name.compare(r, Qt::CaseInsensitive) == 0)
                 o.remark = name;
         if (o.remark.isEmpty())
-            return fail(QStringLiteral("--remark には %1 のどれかを指定してください: %2")
+            return fail(CommandLineTexts::BadRemark
                             .arg(RemarkItemNames().join(QStringLiteral(", ")), r));
     }
     o.callsign = parser.value(callsign).trimmed();
     if (parser.isSet(callsign) && o.callsign.isEmpty())
-        return fail(QStringLiteral("--callsign にコールサインを指定してください"));
+        return fail(CommandLineTexts::NoCallsign);
     o.pdfPath = parser.value(pdf);
     o.elogPath = parser.value(elog);
     if ((parser.isSet(pdf) && o.pdfPath.isEmpty()) || (parser.isSet(elog) && o.elogPath.isEmpty()))
-        return fail(QStringLiteral("--pdf と --elog にはファイル名を指定してください"));
+        return fail(CommandLineTexts::NoOutputName);
     if (!o.pdfPath.isEmpty() && !o.elogPath.isEmpty())
-        return fail(QStringLiteral("--pdf と --elog は一度に一つだけ指定できます"));
+        return fail(CommandLineTexts::PdfOrElog);
     if (parser.isSet(dates)) {
         const std::optional<DateChoice> d = ParseDateChoice(parser.value(dates));
         if (!d)
-            return fail(QStringLiteral("--dates には %1, %2, %3 のどれかを指定してください: %4")
+            return fail(CommandLineTexts::BadDates
                             .arg(DateChoiceName(DateChoice::JapanForJapanese), DateChoiceName(DateChoice::Utc),
                                  DateChoiceName(DateChoice::Japan), parser.value(dates)));
         o.dates = *d;
@@ -286,27 +273,27 @@ CommandLineParse ParseCommandLine(const QStringList& arguments)
     o.summary = parser.isSet(summary);
     o.summaryCsvPath = parser.value(summaryCsv);
     if (parser.isSet(summaryCsv) && o.summaryCsvPath.isEmpty())
-        return fail(QStringLiteral("--summary-csv にはファイル名を指定してください"));
+        return fail(CommandLineTexts::NoCsvName);
     o.summaryMapPath = parser.value(summaryMap);
     if (parser.isSet(summaryMap) && !IsMapFileName(o.summaryMapPath))
-        return fail(QStringLiteral("--summary-map には .svg か .png で終わるファイル名を指定してください: %1")
+        return fail(CommandLineTexts::BadMapName
                         .arg(o.summaryMapPath));
     if (o.batch() && o.logPath.isEmpty())
-        return fail(QStringLiteral("--pdf、--elog、--summary、--summary-csv、--summary-map にはログファイルを指定してください"));
+        return fail(CommandLineTexts::NoLog);
 
     o.excludeMarkGiven = parser.isSet(excludeMark);
     if (o.excludeMarkGiven) {
         const QString mark = parser.value(excludeMark).trimmed();
         if (mark.size() > 1)
-            return fail(QStringLiteral("--exclude-mark には 1 文字を指定してください: %1").arg(mark));
+            return fail(CommandLineTexts::BadExcludeMark.arg(mark));
         o.excludeMark = mark.isEmpty() ? QChar() : mark.front();
     }
     o.newOnly = parser.isSet(newOnly);
     o.markApplied = parser.isSet(markApplied);
     if (o.markApplied && o.pdfPath.isEmpty())
-        return fail(QStringLiteral("--mark-applied は --pdf と一緒に指定してください"));
+        return fail(CommandLineTexts::MarkAppliedWithoutPdf);
     if ((o.newOnly || o.markApplied) && (o.award == QLatin1String("all")))
-        return fail(QStringLiteral("--new-only と --mark-applied には --award で all 以外のアワードを指定してください"));
+        return fail(CommandLineTexts::TopUpWithoutAward);
     result.ok = true;
     return result;
 }

@@ -13,6 +13,7 @@
 
 #include "award/ContactDate.h"
 #include "award/Endorsements.h"
+#include "platform/Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,7 @@ struct CommandLineOptions {
     bool summary = false;        // --summary: where the award stands, on standard output
     QString summaryCsvPath;      // --summary-csv: the same as a table
     QString summaryMapPath;      // --summary-map: the same as a map, .svg or .png
+    QString language;            // --lang: "ja" or "en"; empty: the user's
     bool help = false;
     bool version = false;
     // A logger's log and top-up applications.
@@ -57,11 +59,21 @@ struct CommandLineOptions {
 
 struct CommandLineParse {
     bool ok = false;
-    QString error;               // Japanese, for standard error
+    QString error;               // for standard error, in the language in use
     CommandLineOptions options;
 };
 
 CommandLineParse ParseCommandLine(const QStringList& arguments);
+
+// The value of --lang among the arguments (empty when none), found even
+// where the rest cannot be parsed: the error is told in that language.
+QString LanguageAsked(const QStringList& arguments);
+
+// The language a start speaks. The family's start is Japanese whatever the
+// user's language (its window is the family's); else --lang, the choice kept
+// in the settings, the user's languages (QLocale::system().uiLanguages()).
+Language StartLanguage(StartMode mode, const QStringList& arguments, const QString& saved,
+                       const QStringList& uiLanguages);
 
 // The text of --help.
 QString CommandLineUsage();

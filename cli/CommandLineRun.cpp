@@ -1,4 +1,5 @@
 #include "cli/CommandLineRun.h"
+#include "cli/CommandLineTexts.h"
 
 #include "model/AppModel.h"
 #include "records/UserSettings.h"
@@ -112,7 +113,7 @@ bool openLog(const CommandLineOptions& o, AppModel& model, QTextStream& err)
     const AwardList& list = model.list();
     const std::optional<Award> award = ParseAward(o.award);
     if (list.fixedOrder() && award && *award != Award::All)
-        tell(err, QStringLiteral("Work.Txt は全交信をそのままの順で出力します (--award は使いません)"));
+        tell(err, CommandLineTexts::WorkFileInOrder);
     model.chooseDates(o.dates);
     model.chooseAward(award.value_or(Award::All), o.unconfirmed);
     model.chooseEndorsements(o.endorsements, o.band); // their number is checked with the options
@@ -121,7 +122,7 @@ bool openLog(const CommandLineOptions& o, AppModel& model, QTextStream& err)
     if (!applyTopUpOptions(o, model, err))
         return false;
     if (list.zerosRestored() > 0)
-        tell(err, QStringLiteral("JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored()));
+        tell(err, CommandLineTexts::ZerosRestored.arg(list.zerosRestored()));
     // Every contact, not the window's first thirty: standard error can be kept.
     if (const QString notes = model.listNotes(std::numeric_limits<int>::max()); !notes.isEmpty())
         tell(err, native(o.logPath) + QStringLiteral(": ") + notes);
@@ -153,13 +154,13 @@ bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host
     if (listed == 0) {
         const Award chosen = list.fixedOrder() ? Award::All : list.award();
         QString text = o.band.isEmpty()
-            ? QStringLiteral("%1: 選んだ交信がありません (%2)").arg(native(o.logPath), AwardCaption(chosen))
-            : QStringLiteral("%1: バンド %2 に選んだ交信がありません (%3)").arg(native(o.logPath), o.band, AwardCaption(chosen));
+            ? CommandLineTexts::NothingChosen.arg(native(o.logPath), AwardCaption(chosen))
+            : CommandLineTexts::NothingChosenOnBand.arg(native(o.logPath), o.band, AwardCaption(chosen));
         // An award list that comes out empty most often means the log lacks the field it counts by.
         if (o.newOnly && chosen != Award::All)
-            text += QLatin1Char('\n') + QStringLiteral("前回までの申請分を除くと、新しい照合番号はありません (申請の記録: %1)").arg(native(model.historyPath()));
+            text += QLatin1Char('\n') + CommandLineTexts::NothingNew.arg(native(model.historyPath()));
         else if (chosen != Award::All)
-            text += QLatin1Char('\n') + AwardNeeds(chosen) + (o.unconfirmed ? QString() : QStringLiteral(" QSL未着の交信も含めるには --unconfirmed を付けてください。"));
+            text += QLatin1Char('\n') + AwardNeeds(chosen) + (o.unconfirmed ? QString() : CommandLineTexts::AddUnconfirmed);
         return fail(text);
     }
     // The mode and band the page header shows are those all listed contacts share.
@@ -171,13 +172,13 @@ bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host
     if (!o.remark.isEmpty()) {
         const RemarkItems offer = OfferedRemarks(c.format, !c.bandFilter.isEmpty(), !host.commonMode.isEmpty());
         if (!RemarkItemChecked(offer, o.remark))
-            return fail(QStringLiteral("備考欄 %1 は%2では選べません").arg(o.remark, FormatName(c.format)));
+            return fail(CommandLineTexts::RemarkNotOffered.arg(o.remark, FormatName(c.format)));
         c.remarks = RemarkItemsNamed(o.remark);
     }
 
     host.pageCount = PagesFor(listed, c.format);
     if (!elog && o.firstPage > host.pageCount)
-        return fail(QStringLiteral("%1 ページ目はありません (全 %2 ページ)").arg(o.firstPage).arg(host.pageCount));
+        return fail(CommandLineTexts::NoSuchPage.arg(o.firstPage).arg(host.pageCount));
     c.startPage = QString::number(o.firstPage);
     c.endPage = QString::number(o.lastPage > 0 ? o.lastPage : host.pageCount);
 
@@ -190,8 +191,7 @@ bool prepare(const CommandLineOptions& o, AppModel& model, CommandLineHost& host
     model.setCallsignOption(o.callsign);
     host.callsign = model.applicantCallsign();
     if (host.callsign.isEmpty())
-        return fail(QStringLiteral("申請者のコールサインがわかりません。--callsign で指定するか、設定ファイル %1 に「#90,コールサイン」の行を書いてください "
-                                   "(ログに STATION_CALLSIGN か OPERATOR があればそれを使います)")
+        return fail(CommandLineTexts::CallsignUnknown
                         .arg(native(model.settingsPath())));
     return true;
 }
@@ -221,7 +221,7 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
 
     if (o.summaryAsked()) {
         if (model.summaryStatus() != AppModel::SummaryStatus::Ready)
-            return fail(QStringLiteral("%1: Work.Txt は申請用にすでに選んだ交信の一覧なので集計しません").arg(native(o.logPath)));
+            return fail(CommandLineTexts::WorkFileNotSummed.arg(native(o.logPath)));
         const ProgressSummary summary = model.summary(o.band);
         if (o.summary)
             out << SummaryText(summary) << Qt::flush;
@@ -229,13 +229,13 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
             QString error;
             if (!WriteSummaryCsv(summary, o.summaryCsvPath, &error))
                 return fail(error);
-            out << QStringLiteral("%1: %2 件の番号を書きました").arg(native(o.summaryCsvPath)).arg(summary.total()) << Qt::endl;
+            out << CommandLineTexts::CsvWritten.arg(native(o.summaryCsvPath)).arg(summary.total()) << Qt::endl;
         }
         if (!o.summaryMapPath.isEmpty()) {
             QString error;
             if (!WriteMapFile(BuildSummaryMap(summary), o.summaryMapPath, &error))
                 return fail(error);
-            out << QStringLiteral("%1: 地図を書きました").arg(native(o.summaryMapPath)) << Qt::endl;
+            out << CommandLineTexts::MapWritten.arg(native(o.summaryMapPath)) << Qt::endl;
         }
     }
     if (o.pdfPath.isEmpty() && o.elogPath.isEmpty())
@@ -256,7 +256,7 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
         const PrintRun::Result result = run.exec();
         if (result != PrintRun::Result::Done || host.elogFailed || host.elogResult != ElogWriter::Finish::Complete)
             return ExitFailed;
-        out << QStringLiteral("%1: %2 件の交信を書きました").arg(native(o.elogPath)).arg(host.elog->elogLineCount()) << Qt::endl;
+        out << CommandLineTexts::ElogWritten.arg(native(o.elogPath)).arg(host.elog->elogLineCount()) << Qt::endl;
         return ExitOk;
     }
 
@@ -270,12 +270,12 @@ int RunCommandLine(const CommandLineOptions& o, QTextStream& out, QTextStream& e
     }
     if (!pdf.finish())
         return fail(pdf.errorString());
-    out << QStringLiteral("%1: %2 ページ").arg(native(o.pdfPath)).arg(pdf.pagesWritten()) << Qt::endl;
+    out << CommandLineTexts::PdfWritten.arg(native(o.pdfPath)).arg(pdf.pagesWritten()) << Qt::endl;
     if (o.markApplied) {
         const int references = model.list().listedCount(o.band);
         if (!model.markApplied(o.band, QDate::currentDate()))
             return fail(model.historyError());
-        out << QStringLiteral("%1: %2 件の照合番号を申請済みとして記録しました")
+        out << CommandLineTexts::ApplicationRecorded
                    .arg(native(model.historyPath()))
                    .arg(references)
             << Qt::endl;

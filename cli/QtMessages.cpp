@@ -1,4 +1,5 @@
 #include "cli/QtMessages.h"
+#include "cli/CommandLineTexts.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -57,6 +58,5 @@ QString MissingDisplay()
 
 QString NoDisplayText()
 {
-    return QStringLiteral("ウィンドウを表示する画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。\n"
-                          "画面なしで使えるのは --pdf、--elog、--summary、--summary-csv です。");
+    return CommandLineTexts::NoDisplay;
 }

@@ -67,8 +67,9 @@ if(AWARD_INSTALL_LAYOUT STREQUAL "debian")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # The Qt libraries are found from the executable (the X11 platform plugin
   # comes with libqt6gui6, the printer plugin with libqt6printsupport6); the
-  # IPA fonts stand in for the Windows fonts the sheet is drawn with.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+  # IPA fonts stand in for the Windows fonts the sheet is drawn with; Qt's own
+  # Japanese makes the standard buttons and dialogs speak the window's language.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic, qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_SECTION "hamradio")
   set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
   set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")

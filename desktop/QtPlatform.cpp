@@ -1,4 +1,5 @@
 #include "desktop/QtPlatform.h"
+#include "desktop/DesktopTexts.h"
 
 #include "platform/ClipboardHandOver.h"
 #include "platform/PrinterObject.h"
@@ -86,12 +87,12 @@ void QtPlatform::showHelp(const QString& helpFile, int context)
     if (!m_help) {
         m_help = new QTextBrowser;
         m_help->setAttribute(Qt::WA_DeleteOnClose);
-        m_help->setWindowTitle(kApplicationTitle + QStringLiteral(" ヘルプ"));
+        m_help->setWindowTitle(kApplicationTitle + DesktopTexts::HelpTitleSuffix);
         m_help->resize(560, 480);
         m_help->setOpenExternalLinks(false);
     }
     if (!QFileInfo::exists(helpFile)) {
-        m_help->setHtml(QStringLiteral("<p>ヘルプファイルが見つかりません:<br>%1</p>").arg(helpFile.toHtmlEscaped()));
+        m_help->setHtml(DesktopTexts::HelpMissing.arg(helpFile.toHtmlEscaped()));
     } else {
         QUrl url = QUrl::fromLocalFile(helpFile);
         url.setFragment(QStringLiteral("ctx%1").arg(context));

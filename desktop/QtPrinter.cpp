@@ -1,4 +1,6 @@
 #include "desktop/QtPrinter.h"
+#include "desktop/DesktopTexts.h"
+#include "platform/PlatformTexts.h"
 
 #include "platform/FileWrites.h"
 #include "platform/Fonts.h"
@@ -85,12 +87,12 @@ QString writePdf(QFile& file, const PageMarks& marks, const QString& creator)
     const QString path = QDir::toNativeSeparators(file.fileName());
     QString error;
     if (!painted)
-        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(path);
+        error = PlatformTexts::PdfNotWritten.arg(path);
     else if (const QString reason = WriteAll(file, bytes); !reason.isEmpty())
-        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(path, reason);
+        error = PlatformTexts::PdfNotWrittenBecause.arg(path, reason);
     file.close();
     if (error.isEmpty() && file.error() != QFileDevice::NoError)
-        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(path, file.errorString());
+        error = PlatformTexts::PdfNotWrittenBecause.arg(path, file.errorString());
     if (!error.isEmpty())
         file.remove();
     return error;
@@ -213,7 +215,7 @@ bool QtPrinter::beginPdfFolder()
 {
     const QString folder = pdfFolder();
     if (!QDir().mkpath(folder)) {
-        setError(QStringLiteral("プリンタがなく、PDF を書くフォルダも作れません:\n%1").arg(QDir::toNativeSeparators(folder)));
+        setError(DesktopTexts::NoPrinterNoFolder.arg(QDir::toNativeSeparators(folder)));
         return false;
     }
     if (m_runStamp.isEmpty())
@@ -231,13 +233,13 @@ bool QtPrinter::beginFile(const QString& path, bool numbered)
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             break;
         if (!file->exists() || !numbered) {
-            setError(QStringLiteral("PDF ファイルを作れません:\n%1\n%2")
+            setError(PlatformTexts::PdfNotCreated
                          .arg(QDir::toNativeSeparators(file->fileName()), file->errorString()));
             return false;
         }
     }
     if (!file->isOpen()) {
-        setError(QStringLiteral("PDF ファイルの名前が尽きました:\n%1").arg(QDir::toNativeSeparators(path)));
+        setError(DesktopTexts::PdfNamesUsedUp.arg(QDir::toNativeSeparators(path)));
         return false;
     }
 
@@ -283,7 +285,7 @@ bool QtPrinter::beginPrinter()
     p.setDocName(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName()).arg(++m_sequence));
 
     if (!p.isValid() || !m_painter.begin(&p)) {
-        setError(QStringLiteral("プリンタ「%1」で印刷を始められません").arg(name));
+        setError(DesktopTexts::PrinterNotStarted.arg(name));
         if (m_painter.isActive())
             m_painter.end();
         return false;
@@ -386,7 +388,7 @@ bool QtPrinter::endDocument()
     const bool painted = m_painter.end();
     m_device = nullptr;
     if (!painted || (m_printer && m_printer->printerState() == QPrinter::Error)) {
-        setError(QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした").arg(m_printer ? m_printer->printerName() : QString()));
+        setError(DesktopTexts::PrinterRefused.arg(m_printer ? m_printer->printerName() : QString()));
         return false;
     }
     return true;

@@ -221,9 +221,9 @@ bool ElogWriter::ElogOpen()
         return fail(T::LogNotCreated.arg(native(path), m_elogFile->errorString()));
     m_elogPath = path;
 
-    const QString header = kTab + T::Title + QStringLiteral("\t\t\t\t\r\n")
-                         + kTab + T::CallsignLabel + kTab + cell(NarrowText(m_ownCallsign)) + QStringLiteral("\t\t\t\t\r\n")
-                         + kTab + T::ColumnHeadings + QStringLiteral("\r\n");
+    const QString header = kTab + ElogFileTexts::Title + QStringLiteral("\t\t\t\t\r\n")
+                         + kTab + ElogFileTexts::CallsignLabel + kTab + cell(NarrowText(m_ownCallsign)) + QStringLiteral("\t\t\t\t\r\n")
+                         + kTab + ElogFileTexts::ColumnHeadings + QStringLiteral("\r\n");
     return writeLine(header, 0);
 }
 

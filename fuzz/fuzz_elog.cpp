@@ -124,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!line.contains('\r'));
     }
 
-    FUZZ_CHECK(fromAnsi(lines[0]) == u'\t' + ElogTexts::Title + QStringLiteral("\t\t\t\t"));
-    const QString station = u'\t' + ElogTexts::CallsignLabel + u'\t' + cell(NarrowText(ownCallsign)) + QStringLiteral("\t\t\t\t");
+    FUZZ_CHECK(fromAnsi(lines[0]) == u'\t' + ElogFileTexts::Title + QStringLiteral("\t\t\t\t"));
+    const QString station = u'\t' + ElogFileTexts::CallsignLabel + u'\t' + cell(NarrowText(ownCallsign)) + QStringLiteral("\t\t\t\t");
     if (representable(station))
         FUZZ_CHECK(fromAnsi(lines[1]) == station);
     FUZZ_CHECK(lines[1].count('\t') == 6);
-    FUZZ_CHECK(fromAnsi(lines[2]) == u'\t' + ElogTexts::ColumnHeadings);
+    FUZZ_CHECK(fromAnsi(lines[2]) == u'\t' + ElogFileTexts::ColumnHeadings);
 
     for (size_t i = 0; i < selected.size(); ++i) {
         const Record& s = selected[i];

@@ -1,4 +1,5 @@
 #include "map/SummaryMap.h"
+#include "award/AwardTexts.h"
 
 #include "award/ProgressSummaryTexts.h"
 #include "map/JapanMap.h"
@@ -48,7 +49,7 @@ SummaryMap BuildSummaryMap(const ProgressSummary& summary)
     if (summary.includeUnconfirmed)
         choices << MapTexts::Unconfirmed();
     if (!choices.isEmpty())
-        map.lines << choices.join(QStringLiteral("、"));
+        map.lines << choices.join(AwardTexts::ListSeparator);
     map.lines << SummaryTotalsLine(summary) << SummaryClassLine(summary) << summary.listDescription;
     map.lines.removeAll(QString());
 

@@ -307,7 +307,7 @@ QString AppModel::pdfTitle(int format, const QString& band) const
     if (award != Award::All) {
         parts << AwardCaption(award);
         if (RulesOf(award).seasonal && m_list.season())
-            parts << QStringLiteral("%1 年度").arg(m_list.season());
+            parts << AwardTexts::SeasonCaption.arg(m_list.season());
         parts << EndorsementCaption(band, m_list.endorsements());
     }
     parts << FormatName(format);

@@ -1,4 +1,5 @@
 #include "platform/MenuProgram.h"
+#include "platform/PlatformTexts.h"
 
 #include "platform/FileTest.h"
 #include "platform/Platform.h"
@@ -18,6 +19,6 @@ void ReturnToMenu(const QString& programFolder, const QStringList& arguments)
     // A menu program that cannot be started leaves the user just as stranded
     // as a missing one, so both are told.
     if (!FileExists(menu) || !p.startDetached(menu, arguments))
-        p.messageBox(QStringLiteral("メニュープログラムに戻ることができません"));
+        p.messageBox(PlatformTexts::CannotReturnToMenu);
     p.endProcess();
 }

@@ -1,4 +1,5 @@
 #include "platform/PdfDocumentPrinter.h"
+#include "platform/PlatformTexts.h"
 
 #include "platform/FileWrites.h"
 
@@ -39,7 +40,7 @@ bool PdfDocumentPrinter::beginPage()
     m_file = std::make_unique<QSaveFile>(m_path);
     // Unbuffered: a short write then fails with the system's reason, not at a later flush.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(QStringLiteral("PDF ファイルを作れません:\n%1\n%2").arg(native(m_path), m_file->errorString()));
+        setError(PlatformTexts::PdfNotCreated.arg(native(m_path), m_file->errorString()));
         m_file.reset();
         return false;
     }
@@ -71,7 +72,7 @@ void PdfDocumentPrinter::writerLoop()
     QString error;
     auto drain = [&] {
         if (const QString reason = WriteAll(*m_file, pending.take()); !reason.isEmpty() && error.isEmpty())
-            error = QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(native(m_path), reason);
+            error = PlatformTexts::PdfNotWrittenBecause.arg(native(m_path), reason);
     };
     QPdfWriter pdf(&pending);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -96,10 +97,10 @@ void PdfDocumentPrinter::writerLoop()
         if (error.isEmpty()) {
             if (first) {
                 if (!painter.begin(&pdf))
-                    error = QStringLiteral("PDF ファイルに書けません:\n%1").arg(native(m_path));
+                    error = PlatformTexts::PdfCannotWrite.arg(native(m_path));
                 first = false;
             } else if (!pdf.newPage()) {
-                error = QStringLiteral("PDF ファイルに書けません:\n%1").arg(native(m_path));
+                error = PlatformTexts::PdfCannotWrite.arg(native(m_path));
             }
             if (error.isEmpty())
                 PaintMarks(painter, pdf, page);
@@ -112,7 +113,7 @@ void PdfDocumentPrinter::writerLoop()
         m_changed.notify_all();
     }
     if (painter.isActive() && !painter.end() && error.isEmpty())
-        error = QStringLiteral("PDF ファイルを書けませんでした:\n%1").arg(native(m_path));
+        error = PlatformTexts::PdfNotWritten.arg(native(m_path));
     if (error.isEmpty())
         drain(); // the fonts and the file's end
     std::lock_guard lock(m_mutex);
@@ -157,7 +158,7 @@ bool PdfDocumentPrinter::finish()
     takeWriterError();
     if (!m_file) {
         if (!failed())
-            setError(QStringLiteral("PDF ファイルに書くページがありません:\n%1").arg(native(m_path)));
+            setError(PlatformTexts::PdfNoPages.arg(native(m_path)));
         return false;
     }
     if (failed()) {
@@ -165,7 +166,7 @@ bool PdfDocumentPrinter::finish()
         return false;
     }
     if (!m_file->commit()) {
-        setError(QStringLiteral("PDF ファイルを書けませんでした:\n%1\n%2").arg(native(m_path), m_file->errorString()));
+        setError(PlatformTexts::PdfNotWrittenBecause.arg(native(m_path), m_file->errorString()));
         m_file.reset();
         return false;
     }

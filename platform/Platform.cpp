@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-const QString kApplicationTitle = QStringLiteral("ｱﾜｰﾄﾞログの印刷");
-
 namespace {
 Platform* current = nullptr;
 }

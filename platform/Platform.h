@@ -3,6 +3,8 @@
 // starting and ending processes, clipboard, help, the printer. The product uses
 // QtPlatform; tests install a double that records what was asked of it.
 
+#include "platform/PlatformTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ class PrinterObject;
 class QDialog;
 
 // Title used when a message box is given no title of its own.
-extern const QString kApplicationTitle;
+inline constexpr Text kApplicationTitle = PlatformTexts::ApplicationTitle;
 
 class Platform {
 public:

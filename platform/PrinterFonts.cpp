@@ -1,4 +1,5 @@
 #include "platform/PrinterFonts.h"
+#include "platform/PlatformTexts.h"
 
 #include "platform/Fonts.h"
 
@@ -18,7 +19,7 @@ bool PrinterFonts::available(const QString& name, QString* missing)
         return true;
     }
     if (missing)
-        *missing = QStringLiteral("フォント「%1」がありません（代わりの %2 もありません）").arg(name, QFont::substitute(name));
+        *missing = PlatformTexts::FontMissing.arg(name, QFont::substitute(name));
     return false;
 }
 

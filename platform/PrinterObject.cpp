@@ -1,4 +1,5 @@
 #include "platform/PrinterObject.h"
+#include "platform/PlatformTexts.h"
 
 #include <limits>
 
@@ -9,7 +10,7 @@ bool PrinterObject::ensureDocument()
     if (!m_documentOpen) {
         if (!beginDocument()) {
             if (!failed())
-                setError(QStringLiteral("印刷を開始できません"));
+                setError(PlatformTexts::PrintNotStarted);
             return false;
         }
         m_documentOpen = true;
@@ -85,7 +86,7 @@ bool PrinterObject::EndDoc()
     m_documentOpen = false;
     ++m_documentsEnded;
     if (!endDocument() && !failed())
-        setError(QStringLiteral("印刷を終了できません"));
+        setError(PlatformTexts::PrintNotEnded);
     return !failed();
 }
 

@@ -1,4 +1,5 @@
 #include "records/EnvFile.h"
+#include "records/RecordsTexts.h"
 
 #include "records/FieldReader.h"
 #include "platform/Ansi.h"
@@ -183,21 +184,21 @@ EnvRewriteResult rewriteEntries(const QString& givenPath, std::vector<EntryText>
     // A copy left behind by an earlier, interrupted save.
     const QFileInfo tmpInfo(tmpPath);
     if (tmpInfo.exists() && !tmpInfo.isDir() && !QFile::remove(tmpPath)) {
-        result.error = QStringLiteral("一時ファイルを削除できません\n") + QDir::toNativeSeparators(tmpPath);
+        result.error = RecordsTexts::StaleCopyNotRemoved + QDir::toNativeSeparators(tmpPath);
         return result;
     }
     passed(EnvRewriteStep::StaleCopyRemoved);
 
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("環境ファイルを読めません\n") + QDir::toNativeSeparators(path);
+        result.error = RecordsTexts::EnvNotRead + QDir::toNativeSeparators(path);
         return result;
     }
     const QByteArray old = in.readAll();
     const bool readFailed = in.error() != QFileDevice::NoError;
     in.close();
     if (readFailed) {
-        result.error = QStringLiteral("環境ファイルを読めません\n") + QDir::toNativeSeparators(path);
+        result.error = RecordsTexts::EnvNotRead + QDir::toNativeSeparators(path);
         return result;
     }
     const QFileInfo info(path);
@@ -205,7 +206,7 @@ EnvRewriteResult rewriteEntries(const QString& givenPath, std::vector<EntryText>
     // the user (root) could override it: the user marked it so on purpose.
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!info.isWritable() || !(info.permissions() & writeBits)) {
-        result.error = QStringLiteral("環境ファイルに書き込めません（読み取り専用）\n") + QDir::toNativeSeparators(path);
+        result.error = RecordsTexts::EnvReadOnly + QDir::toNativeSeparators(path);
         return result;
     }
 
@@ -235,7 +236,7 @@ EnvRewriteResult rewriteEntries(const QString& givenPath, std::vector<EntryText>
         }
     }
 
-    const QString failure = QStringLiteral("環境ファイルを保存できません\n") + QDir::toNativeSeparators(path);
+    const QString failure = RecordsTexts::EnvNotSaved + QDir::toNativeSeparators(path);
     QFile out(tmpPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         result.error = failure + QLatin1Char('\n') + out.errorString();

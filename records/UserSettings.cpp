@@ -1,4 +1,5 @@
 #include "records/UserSettings.h"
+#include "records/RecordsTexts.h"
 
 #include "records/EnvFile.h"
 #include "platform/Ansi.h"
@@ -50,14 +51,14 @@ bool ensureFile(const QString& file, const QString& callsign, QString* error)
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("設定ファイルのフォルダを作れません:\n%1").arg(native(folder));
+            *error = RecordsTexts::SettingsFolderNotMade.arg(native(folder));
         return false;
     }
     QSaveFile out(file);
     const QByteArray text = "#90," + toAnsi(callsign) + "\r\n#91,0\r\n#92,0\r\n";
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
         if (error)
-            *error = QStringLiteral("設定ファイルを作れません:\n%1\n%2").arg(native(file), out.errorString());
+            *error = RecordsTexts::SettingsNotMade.arg(native(file), out.errorString());
         return false;
     }
     return true;
@@ -98,6 +99,33 @@ bool saveExcludeMark(const QString& file, QChar mark, QString* error)
     if (!QFileInfo::exists(file) && !ensureFile(file, QString(), error))
         return false;
     const EnvRewriteResult r = RewriteEnvEntries(file, {{kExcludeMarkKey, mark.isNull() ? QString() : QString(mark)}});
+    if (!r.ok && error)
+        *error = r.error;
+    return r.ok;
+}
+
+const QString kLanguageKey = QStringLiteral("#LANGUAGE");
+
+QString language(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray prefix = toAnsi(kLanguageKey) + ',';
+    QString code;
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine();
+        if (line.startsWith(prefix))
+            code = fromAnsi(line.mid(prefix.size())).trimmed();
+    }
+    return code;
+}
+
+bool saveLanguage(const QString& file, const QString& code, QString* error)
+{
+    if (!QFileInfo::exists(file) && !ensureFile(file, QString(), error))
+        return false;
+    const EnvRewriteResult r = RewriteEnvEntries(file, {{kLanguageKey, code}});
     if (!r.ok && error)
         *error = r.error;
     return r.ok;

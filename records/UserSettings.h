@@ -28,6 +28,12 @@ QChar excludeMark(const QString& path);
 // Stores it (null: none), creating the file when needed.
 bool saveExcludeMark(const QString& path, QChar mark, QString* error);
 
+// The language chosen in the window's menu, on its own line "#LANGUAGE,<code>"
+// ("ja" or "en"; empty: the user's own, as the system tells it).
+extern const QString kLanguageKey;
+QString language(const QString& path);
+bool saveLanguage(const QString& path, const QString& code, QString* error);
+
 // The last few logs opened, newest first (kept beside the settings file).
 QStringList recentLogs();
 void rememberLog(const QString& path);

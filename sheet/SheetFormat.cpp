@@ -1,16 +1,17 @@
 #include "sheet/SheetFormat.h"
+#include "sheet/SheetMessageTexts.h"
 
 QString FormatName(int format)
 {
     switch (format) {
     case Format80:
-        return QStringLiteral("リストA80局");
+        return SheetMessageTexts::ListA80;
     case FormatListB:
-        return QStringLiteral("リストB");
+        return SheetMessageTexts::ListB;
     case FormatElog:
-        return QStringLiteral("電子ログ");
+        return SheetMessageTexts::Elog;
     default:
-        return QStringLiteral("リストA40局");
+        return SheetMessageTexts::ListA40;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Every text printed on the fixed part of a log-sheet page and the messages of
-// the ruled-line test print, kept together so they can be held against the
-// design line by line. Blanks, full-width and half-width characters matter.
+// Every text printed on the fixed part of a log-sheet page, kept together so
+// they can be held against the design line by line. Blanks, full-width and
+// half-width characters matter. The League's bilingual form: never translated
+// (what the program tells about the sheet is in SheetMessageTexts.h).
 
 #include <QString>
 
@@ -52,7 +53,4 @@ inline const QString SignatureHeading = QStringLiteral("証明者氏名(Signatur
 inline const QString FirstRow = QStringLiteral("1.");
 inline const QString SecondRow = QStringLiteral("2.");
 inline const QString Seal = QStringLiteral("印");
-
-// Ruled-line test print.
-inline const QString PrintFailed = QStringLiteral("罫線印刷テストを印刷できませんでした。");
 } // namespace SheetTexts

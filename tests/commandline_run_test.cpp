@@ -275,7 +275,8 @@ TEST_F(CommandLineRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines)
                 env.insert(QStringLiteral("AWARD_DEBUG"), QStringLiteral("1"));
             QProcess p;
             p.setProcessEnvironment(env);
-            p.start(QStringLiteral(AWARD_BINARY), c.args);
+            // In the language of the texts this process holds, whatever the locale.
+            p.start(QStringLiteral(AWARD_BINARY), QStringList{QStringLiteral("--lang"), QStringLiteral("ja")} + c.args);
             ASSERT_TRUE(p.waitForFinished(60000));
             const QString said = QString::fromUtf8(p.readAllStandardError());
             EXPECT_EQ(p.exitCode(), c.status) << said.toStdString();

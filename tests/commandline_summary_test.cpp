@@ -48,7 +48,8 @@ protected:
         env.remove(QStringLiteral("DISPLAY"));
 #endif
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(AWARD_BINARY), args);
+        // The texts held against are the Japanese ones, whatever the locale.
+        p.start(QStringLiteral(AWARD_BINARY), QStringList{QStringLiteral("--lang"), QStringLiteral("ja")} + args);
         EXPECT_TRUE(p.waitForFinished(60000));
         out = QString::fromUtf8(p.readAllStandardOutput());
         err = QString::fromUtf8(p.readAllStandardError());

@@ -88,7 +88,7 @@ TEST_F(ElogWholeRun, AFailedLogStopsTheRunAndTheNextRunWritesItWhole)
     folder.write(QStringLiteral("Log"), "in the way");
     form->startPrint();
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_TRUE(fake.messages[0].text.startsWith(ElogTexts::LogFolderIsFile.section(QLatin1Char('\n'), 0, 0)));
+    EXPECT_TRUE(fake.messages[0].text.startsWith(ElogTexts::LogFolderIsFile.toString().section(QLatin1Char('\n'), 0, 0)));
     EXPECT_TRUE(fake.modalShown.isEmpty());
     EXPECT_EQ(fake.endProcessCalls, 0);
     EXPECT_TRUE(ui(*form).startButton->isEnabled());

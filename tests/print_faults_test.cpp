@@ -187,7 +187,7 @@ TEST(PrintFaults, PdfOutputThatCannotBeWrittenIsReportedAndLeavesOnlyWholeFiles)
 
         ASSERT_EQ(fake.messages.size(), 1u) << fake.messageTexts().join(QLatin1Char('|')).toStdString();
         const QString message = fake.messages[0].text;
-        EXPECT_TRUE(message.startsWith(PrintTexts::PrintFailed.section(QLatin1Char('\n'), 0, 0))) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(PrintTexts::PrintFailed.toString().section(QLatin1Char('\n'), 0, 0))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
         EXPECT_TRUE(ui(form).startButton->isEnabled());
         EXPECT_EQ(fake.endProcessCalls, 0);

@@ -20,7 +20,8 @@ packages() {
   bash tools/ja-locale.sh   # the tests run under it
   local need=(g++-mingw-w64-x86-64-posix wine64 nsis dpkg-dev cmake ninja-build
     xvfb zip unzip qt6-base-dev qt6-base-dev-tools libgtest-dev fonts-ipafont-gothic
-    fonts-ipafont-mincho poppler-utils imagemagick x11-utils ccache)
+    fonts-ipafont-mincho poppler-utils imagemagick x11-utils ccache
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
   local missing=()
   for p in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
@@ -290,6 +291,9 @@ stage_folder() {
     mkdir -p "$folder/printsupport"
     cp "$qt_prefix"/plugins/printsupport/*.dll "$folder/printsupport/"
   fi
+  # Qt's own Japanese (standard buttons, file and printer dialogs), next to
+  # the program where it looks for it; Debian's build of the same Qt series.
+  cp /usr/share/qt6/translations/qtbase_ja.qm "$folder/"
   local d
   for d in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     cp "$(find "${mingw_runtime[@]}" -maxdepth 1 -name "$d" | head -1)" "$folder/"

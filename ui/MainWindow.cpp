@@ -122,7 +122,7 @@ void MainWindow::buildControls()
     Rmk2 = placeTwips(new QCheckBox(QStringLiteral("Rmk2"), remarksFrame), 240, 2040, 1335, 270, pgothic9);
     Jcc = placeTwips(new QCheckBox(QStringLiteral("Jcc/Jcg"), remarksFrame), 240, 2280, 1575, 375, pgothic9);
     GL = placeTwips(new QCheckBox(QStringLiteral("G.L."), remarksFrame), 240, 2640, 1335, 270, pgothic9);
-    contactNumber = placeTwips(new QCheckBox(QStringLiteral("交信番号"), remarksFrame), 240, 2880, 1575, 270, pgothic9);
+    contactNumber = placeTwips(new QCheckBox(T::ContactNumber, remarksFrame), 240, 2880, 1575, 270, pgothic9);
 
     // Controls answer to their role names (tests and accessibility tools find them by it).
     const std::pair<QObject*, const char*> names[] = {
@@ -273,12 +273,12 @@ void MainWindow::reportDamage(const WorkFileScan& scan)
         return;
     QString text = QDir::toNativeSeparators(m_model->workFilePath()) + QLatin1Char('\n');
     if (d.shortRecords || d.longRecords)
-        text += QStringLiteral("項目の数が 20 でない行が %1 行あります（最初は %2 行目）。足りない項目は空、余分な項目は無視して読みます。\n")
+        text += T::OddFieldCounts
                     .arg(d.shortRecords + d.longRecords).arg(d.firstDamagedLine);
     if (d.invalidBytes)
-        text += QStringLiteral("Shift_JIS として読めない文字を含む行が %1 行あります。その文字は正しく印刷できません（電子ログでは ? になります）。\n").arg(d.invalidBytes);
+        text += T::UnreadableLines.arg(d.invalidBytes);
     if (scan.bandsNotListed)
-        text += QStringLiteral("バンドが 20 種類を超えています。残りの %1 種類は ALL でのみ印刷されます。\n").arg(scan.bandsNotListed);
+        text += T::TooManyBands.arg(scan.bandsNotListed);
     platform().messageBox(text.trimmed());
 }
 

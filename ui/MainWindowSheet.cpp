@@ -7,7 +7,7 @@
 #include "platform/PrinterObject.h"
 #include "print/PrintTexts.h"
 #include "sheet/SheetLayout.h"
-#include "sheet/SheetTexts.h"
+#include "sheet/SheetMessageTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,5 +55,5 @@ void MainWindow::printRuledLineTest()
     startButton->setEnabled(true);
     stopButton->setEnabled(true);
     if (!error.isEmpty())
-        p.messageBox(SheetTexts::PrintFailed + QLatin1Char('\n') + error, MainWindowTexts::TitleVizer);
+        p.messageBox(SheetMessageTexts::RuledTestFailed + QLatin1Char('\n') + error, MainWindowTexts::TitleVizer);
 }

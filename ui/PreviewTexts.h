@@ -1,22 +1,24 @@
 #pragma once
 // Texts of the print preview that users see.
 
+#include "platform/Text.h"
+
 #include <QString>
 
 namespace PreviewTexts {
-inline const QString Title = QStringLiteral("印刷プレビュー");
-inline const QString PageOf = QStringLiteral("%1 / %2 ページ");
-inline const QString FirstPage = QStringLiteral("最初のページ");
-inline const QString PreviousPage = QStringLiteral("前のページ");
-inline const QString NextPage = QStringLiteral("次のページ");
-inline const QString LastPage = QStringLiteral("最後のページ");
-inline const QString PageNumber = QStringLiteral("ページ番号");
-inline const QString FitPage = QStringLiteral("全体");
-inline const QString FitPageTip = QStringLiteral("ページ全体を表示");
-inline const QString FitWidth = QStringLiteral("幅");
-inline const QString FitWidthTip = QStringLiteral("ページの幅に合わせる");
-inline const QString ZoomIn = QStringLiteral("拡大");
-inline const QString ZoomOut = QStringLiteral("縮小");
-inline const QString Print = QStringLiteral("印刷");
-inline const QString Close = QStringLiteral("閉じる");
+inline constexpr Text Title = AWARD_TEXT("PreviewTexts", "印刷プレビュー");
+inline constexpr Text PageOf = AWARD_TEXT("PreviewTexts", "%1 / %2 ページ");
+inline constexpr Text FirstPage = AWARD_TEXT("PreviewTexts", "最初のページ");
+inline constexpr Text PreviousPage = AWARD_TEXT("PreviewTexts", "前のページ");
+inline constexpr Text NextPage = AWARD_TEXT("PreviewTexts", "次のページ");
+inline constexpr Text LastPage = AWARD_TEXT("PreviewTexts", "最後のページ");
+inline constexpr Text PageNumber = AWARD_TEXT("PreviewTexts", "ページ番号");
+inline constexpr Text FitPage = AWARD_TEXT("PreviewTexts", "全体");
+inline constexpr Text FitPageTip = AWARD_TEXT("PreviewTexts", "ページ全体を表示");
+inline constexpr Text FitWidth = AWARD_TEXT("PreviewTexts", "幅");
+inline constexpr Text FitWidthTip = AWARD_TEXT("PreviewTexts", "ページの幅に合わせる");
+inline constexpr Text ZoomIn = AWARD_TEXT("PreviewTexts", "拡大");
+inline constexpr Text ZoomOut = AWARD_TEXT("PreviewTexts", "縮小");
+inline constexpr Text Print = AWARD_TEXT("PreviewTexts", "印刷");
+inline constexpr Text Close = AWARD_TEXT("PreviewTexts", "閉じる");
 } // namespace PreviewTexts

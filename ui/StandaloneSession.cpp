@@ -1,4 +1,5 @@
 #include "ui/StandaloneSession.h"
+#include "ui/StandaloneTexts.h"
 
 #include "ui/ApplicationStrip.h"
 #include "ui/MainWindow.h"
@@ -6,9 +7,11 @@
 #include "model/AppModel.h"
 #include "records/UserSettings.h"
 #include "logread/LogReader.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,15 +25,6 @@
 #include <algorithm>
 
 namespace {
-const QString kMenuFile = QStringLiteral("ファイル");
-const QString kMenuOpen = QStringLiteral("開く...");
-const QString kMenuQuit = QStringLiteral("終了");
-const QString kAwardFrame = QStringLiteral("交信の選択");
-const QString kUnconfirmed = QStringLiteral("QSL未着も含める");
-const QString kOpenTitle = QStringLiteral("ログを開く");
-const QString kOpenFilter = QStringLiteral("ログ (*.adi *.adif *.adx *.csv *.ADI *.ADIF *.ADX *.CSV *.txt *.TXT);;ADIF (*.adi *.adif *.adx *.ADI *.ADIF *.ADX);;HAMLOG CSV (*.csv *.CSV);;すべてのファイル (*)");
-const QString kWorkFileAwards = QStringLiteral("Work.Txt は全交信をそのままの順で印刷します");
-const QString kZerosRestored = QStringLiteral("CNTY の JCC 番号が 3 桁の交信が %1 件ありました。先頭の 0 が落ちたものとして補います (例 602 → 0602)。");
 // The award box lists the rule table's awards in its order.
 Award awardAt(int index)
 {
@@ -49,20 +43,20 @@ StandaloneSession::~StandaloneSession() = default;
 
 void StandaloneSession::attach()
 {
-    fileMenu = new QMenu(kMenuFile, &m_form);
-    openAction = fileMenu->addAction(kMenuOpen);
+    fileMenu = new QMenu(StandaloneTexts::MenuFile, &m_form);
+    openAction = fileMenu->addAction(StandaloneTexts::MenuOpen);
     openAction->setShortcut(QKeySequence::Open);
     fileMenu->addSeparator();
     // Recent logs go between the two separators.
     fileMenu->addSeparator();
-    quitAction = fileMenu->addAction(kMenuQuit);
+    quitAction = fileMenu->addAction(StandaloneTexts::MenuQuit);
     quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     m_form.addStandaloneMenu(fileMenu);
     connect(openAction, &QAction::triggered, this, [this] { askAndOpen(); });
     connect(quitAction, &QAction::triggered, &m_form, [this] { m_form.close(); });
     connect(fileMenu, &QMenu::aboutToShow, this, [this] { fillRecent(); });
 
-    awardFrame = new QGroupBox(kAwardFrame);
+    awardFrame = new QGroupBox(StandaloneTexts::AwardFrame);
     auto* rows = new QVBoxLayout(awardFrame);
     rows->setContentsMargins(10, 14, 10, 6);
     auto* row = new QHBoxLayout;
@@ -70,7 +64,7 @@ void StandaloneSession::attach()
     awardBox = new QComboBox(awardFrame);
     for (const AwardRules& r : AllAwardRules())
         awardBox->addItem(AwardCaption(r.award));
-    unconfirmedBox = new QCheckBox(kUnconfirmed, awardFrame);
+    unconfirmedBox = new QCheckBox(StandaloneTexts::Unconfirmed, awardFrame);
     row->addWidget(awardBox);
     row->addSpacing(16);
     row->addWidget(unconfirmedBox);
@@ -126,6 +120,7 @@ void StandaloneSession::attach()
     connect(&m_form, &MainWindow::logDropped, this, [this](const QString& path) { openLog(path); });
     connect(&m_form, &MainWindow::runBusy, this, [this](bool busy) { setBusy(busy); });
 
+    addLanguageMenu(); // before the applications' block, which ends the Option menu
     applications = new ApplicationStrip(m_form, this);
     applications->attach();
     connect(&m_model, &AppModel::contactsChanged, this, [this] { showCounts(); });
@@ -163,6 +158,41 @@ void StandaloneSession::fillRecent()
     }
 }
 
+void StandaloneSession::addLanguageMenu()
+{
+    QMenu* option = m_form.findChild<QMenu*>(QStringLiteral("optionMenu"));
+    if (!option)
+        return;
+    languageMenu = option->addMenu(StandaloneTexts::MenuLanguage);
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(languageMenu);
+    const std::optional<Language> saved = ParseLanguage(UserSettings::language(m_model.settingsPath()));
+    const struct {
+        QString caption;
+        std::optional<Language> language;
+    } choices[] = {{StandaloneTexts::LanguageAutomatic, std::nullopt},
+                   {StandaloneTexts::LanguageJapanese, Language::Japanese},
+                   {StandaloneTexts::LanguageEnglish, Language::English}};
+    for (const auto& c : choices) {
+        QAction* a = languageMenu->addAction(c.caption);
+        a->setCheckable(true);
+        a->setChecked(c.language == saved);
+        group->addAction(a);
+        const QString code = c.language ? LanguageCode(*c.language) : QString();
+        connect(a, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    }
+}
+
+void StandaloneSession::chooseLanguage(const QString& code)
+{
+    QString error;
+    if (!UserSettings::saveLanguage(m_model.settingsPath(), code, &error)) {
+        platform().messageBox(StandaloneTexts::LanguageNotSaved.arg(error));
+        return;
+    }
+    platform().messageBox(StandaloneTexts::LanguageAtNextStart);
+}
+
 void StandaloneSession::askAndOpen()
 {
     QString folder = m_model.logOpen() ? QFileInfo(m_model.logPath()).absolutePath() : QString();
@@ -170,7 +200,7 @@ void StandaloneSession::askAndOpen()
         folder = QFileInfo(recent.first()).absolutePath();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = platform().askOpenFile(kOpenTitle, folder, kOpenFilter);
+    const QString path = platform().askOpenFile(StandaloneTexts::OpenTitle, folder, StandaloneTexts::OpenFilter);
     if (!path.isEmpty())
         openLog(path);
 }
@@ -191,7 +221,7 @@ bool StandaloneSession::openLog(const QString& path)
     if (!workFile) {
         const int zeros = m_model.list().zerosRestoredInLog();
         if (zeros > 0)
-            add(kZerosRestored.arg(zeros));
+            add(StandaloneTexts::ZerosRestored.arg(zeros));
     }
     UserSettings::rememberLog(m_model.logPath());
 
@@ -201,8 +231,8 @@ bool StandaloneSession::openLog(const QString& path)
     for (QWidget* w : std::initializer_list<QWidget*>{modeBox, qrpBox, satelliteBox, dstarBox, seasonBox})
         w->setEnabled(!workFile);
     fillLogChoices();
-    awardBox->setToolTip(workFile ? kWorkFileAwards : QString());
-    dateBox->setToolTip(workFile ? kWorkFileAwards : MainWindowTexts::TipDateChoice);
+    awardBox->setToolTip(workFile ? StandaloneTexts::WorkFileAwards : QString());
+    dateBox->setToolTip(workFile ? StandaloneTexts::WorkFileAwards : MainWindowTexts::TipDateChoice);
     if (workFile)
         awardBox->setCurrentIndex(0);
     m_form.setLogName(QFileInfo(path).fileName());
@@ -340,7 +370,7 @@ void StandaloneSession::showCounts()
         return; // the status line still says how to open one
     const AwardList& list = m_model.list();
     const int listed = list.scan().bandCounts[0];
-    QString text = QStringLiteral("%1: 交信 %2 件、印刷する交信 %3 件 (%4)")
+    QString text = StandaloneTexts::Counts
                        .arg(QFileInfo(m_model.logPath()).fileName())
                        .arg(list.contactCount())
                        .arg(listed)
@@ -352,8 +382,8 @@ void StandaloneSession::showCounts()
                                    ? QString()
                                    : QLatin1Char(' ') + EndorsementCaption(QString(), list.endorsements())));
     if (m_model.newOnly() && !list.fixedOrder() && list.award() != Award::All)
-        text += QStringLiteral("、前回までの申請分を除く");
+        text += StandaloneTexts::CountsNewOnly;
     if (list.zerosRestored() > 0)
-        text += QStringLiteral("、JCC 番号 %1 件に先頭の 0 を補いました").arg(list.zerosRestored());
+        text += StandaloneTexts::CountsZerosRestored.arg(list.zerosRestored());
     m_form.showStatus(text);
 }

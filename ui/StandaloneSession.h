@@ -59,6 +59,7 @@ public:
     QLabel* seasonLabel = nullptr;
     QComboBox* seasonBox = nullptr;
     ApplicationStrip* applications = nullptr; // new-only, exclusion mark, applied
+    QMenu* languageMenu = nullptr;            // in the Option menu: automatic, 日本語, English
 
 private:
     void askAndOpen();
@@ -75,6 +76,9 @@ private:
     void fillRecent();
     void showCounts();
     void setBusy(bool busy);
+    void addLanguageMenu();
+    // Keeps the language chosen ("ja", "en"; empty: the user's) for the next start.
+    void chooseLanguage(const QString& code);
 
     MainWindow& m_form;
     AppModel& m_model;

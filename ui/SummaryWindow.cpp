@@ -1,4 +1,5 @@
 #include "ui/SummaryWindow.h"
+#include "award/AwardTexts.h"
 
 #include "map/JapanMap.h"
 #include "map/MapFile.h"
@@ -233,7 +234,7 @@ void SummaryWindow::setSummary(ProgressSummary summary)
     pickPrefecture(0);
     QString award = AwardCaption(m_summary.award);
     if (RulesOf(m_summary.award).seasonal && m_summary.season)
-        award += QStringLiteral(" %1 年度").arg(m_summary.season);
+        award += QLatin1Char(' ') + AwardTexts::SeasonCaption.arg(m_summary.season);
     if (const QString e = EndorsementCaption(QString(), m_summary.endorsements); !e.isEmpty())
         award += QLatin1Char(' ') + e;
     setWindowTitle(SummaryTexts::Title(award));

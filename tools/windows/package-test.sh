@@ -32,6 +32,7 @@ for f in LICENSE.txt LICENSE-jarl-refs.md; do
   [ -f "$t/award-log-print/$f" ] || fail "not in the zip: $f"
 done
 grep -aq '/FontFile2' "$t/JA1XYZ JCC.pdf" || fail "no font embedded in the PDF"
+[ -f "$t/award-log-print/qtbase_ja.qm" ] || fail "Qt's Japanese translation is not next to the program"
 echo "ok: the unpacked program wrote $(stat -c %s "$t/JA1XYZ JCC.pdf") bytes of PDF"
 
 echo "-- the installer, silently"
