@@ -1,5 +1,6 @@
 #include "map/SummaryMap.h"
 #include "award/AwardTexts.h"
+#include "award/ReferenceCheck.h"
 
 #include "award/ProgressSummaryTexts.h"
 #include "map/JapanMap.h"
@@ -32,9 +33,22 @@ MapState MapStateOf(ReferenceState state)
     return MapState::Missing;
 }
 
+namespace {
+
+void addFigures(PrefectureFigures& f, MapState state)
+{
+    ++f.total;
+    if (state == MapState::Counted)
+        ++f.counted;
+    else if (state == MapState::Worked)
+        ++f.worked;
+}
+
+} // namespace
+
 MapStyle MapStyleOf(Award award)
 {
-    return award == Award::Waja ? MapStyle::PrefectureStates : MapStyle::ReferenceDots;
+    return award == Award::Waja || award == Award::Ajd ? MapStyle::PrefectureStates : MapStyle::ReferenceDots;
 }
 
 SummaryMap BuildSummaryMap(const ProgressSummary& summary)
@@ -46,7 +60,7 @@ SummaryMap BuildSummaryMap(const ProgressSummary& summary)
     QStringList choices;
     if (!summary.band.isEmpty())
         choices << MapTexts::Band(summary.band);
-    if (summary.includeUnconfirmed)
+    if (summary.includeUnconfirmed && RulesOf(summary.award).needsQsl)
         choices << MapTexts::Unconfirmed();
     if (!choices.isEmpty())
         map.lines << choices.join(AwardTexts::ListSeparator);
@@ -57,15 +71,18 @@ SummaryMap BuildSummaryMap(const ProgressSummary& summary)
     for (const SummaryRow& row : summary.rows) {
         const MapState state = MapStateOf(row.state);
         ++map.totals[size_t(state)];
+        if (summary.award == Award::Ajd) {
+            // A call area's row colours every prefecture of the area.
+            const int area = row.number == QLatin1String("0") ? 10 : row.number.toInt();
+            for (int p = 1; p <= 47; ++p)
+                if (CallAreaOfPrefecture(p) == area)
+                    addFigures(map.prefectures[size_t(JapanMap::jisOfLeague(p))], state);
+            continue;
+        }
         const int jis = JapanMap::jisOfLeague(row.prefectureCode);
         if (!jis)
             continue; // no prefecture to put it in; the totals above still hold it
-        PrefectureFigures& f = map.prefectures[size_t(jis)];
-        ++f.total;
-        if (state == MapState::Counted)
-            ++f.counted;
-        else if (state == MapState::Worked)
-            ++f.worked;
+        addFigures(map.prefectures[size_t(jis)], state);
         if (map.style == MapStyle::ReferenceDots && (row.lat || row.lon))
             map.dots.push_back({row.number, jis, row.lat, row.lon, state});
     }

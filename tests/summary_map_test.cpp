@@ -174,6 +174,41 @@ TEST(SummaryMap, FiguresFromRowsOfAnyAward)
     EXPECT_EQ(map.dots[0].jis, 13);
 }
 
+// AJD counts call areas: each prefecture takes its area's state, and the
+// map's totals stay the ten areas.
+TEST(SummaryMap, AjdPrefecturesTakeTheirCallAreasState)
+{
+    ProgressSummary s;
+    s.award = Award::Ajd;
+    const auto area = [](const char* digit, ReferenceState state) {
+        SummaryRow r;
+        r.number = QString::fromLatin1(digit);
+        r.state = state;
+        return r;
+    };
+    s.rows = {area("1", ReferenceState::Confirmed), area("2", ReferenceState::Worked), area("3", ReferenceState::NotWorked),
+              area("4", ReferenceState::NotWorked), area("5", ReferenceState::NotWorked), area("6", ReferenceState::NotWorked),
+              area("7", ReferenceState::NotWorked), area("8", ReferenceState::Applied), area("9", ReferenceState::NotWorked),
+              area("0", ReferenceState::Worked)};
+    const SummaryMap map = BuildSummaryMap(s);
+    EXPECT_EQ(map.style, MapStyle::PrefectureStates);
+    EXPECT_TRUE(map.dots.empty());
+    // JIS codes: 13 Tokyo and 19 Yamanashi (1), 23 Aichi (2), 27 Osaka (3),
+    // 01 Hokkaido (8), 15 Niigata and 20 Nagano (0), 17 Ishikawa (9).
+    const struct {
+        int jis;
+        MapState state;
+    } cases[] = {{13, MapState::Counted}, {19, MapState::Counted}, {23, MapState::Worked}, {27, MapState::Missing},
+                 {1, MapState::Counted},  {15, MapState::Worked},  {20, MapState::Worked}, {17, MapState::Missing}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(map.figures(c.jis).state(), c.state) << c.jis;
+        EXPECT_EQ(map.figures(c.jis).total, 1) << c.jis;
+    }
+    EXPECT_EQ(map.total(MapState::Counted), 2);
+    EXPECT_EQ(map.total(MapState::Worked), 2);
+    EXPECT_EQ(map.total(MapState::Missing), 6);
+}
+
 // The League numbers prefectures in its own order; the outlines go by JIS.
 TEST(SummaryMap, LeagueNumbersMeetTheOutlinesByName)
 {
