@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -237,19 +236,8 @@ bool ApplicationHistory::write(const std::vector<Application>& applications)
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
     // Written beside the file and renamed over it only when complete: a crash
     // or a full disk leaves the previous history as it was.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = ApplicationTexts::CannotWrite(m_path, file.errorString());
-        return false;
-    }
-    const QString failed = WriteAll(file, bytes);
-    if (!failed.isEmpty()) {
-        file.cancelWriting();
+    if (const QString failed = SaveWhole(m_path, bytes); !failed.isEmpty()) {
         m_error = ApplicationTexts::CannotWrite(m_path, failed);
-        return false;
-    }
-    if (!file.commit()) {
-        m_error = ApplicationTexts::CannotWrite(m_path, file.errorString());
         return false;
     }
     return true;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QHash>
 #include <QMap>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -337,19 +336,8 @@ bool WriteSummaryCsv(const ProgressSummary& s, const QString& path, QString* err
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 
     const QString shown = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = ProgressSummaryTexts::CannotWrite(shown, file.errorString());
-        return false;
-    }
-    const QString reason = WriteAll(file, bytes);
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
+    if (const QString reason = SaveWhole(path, bytes); !reason.isEmpty()) {
         *error = ProgressSummaryTexts::CannotWrite(shown, reason);
-        return false;
-    }
-    if (!file.commit()) {
-        *error = ProgressSummaryTexts::CannotWrite(shown, file.errorString());
         return false;
     }
     return true;

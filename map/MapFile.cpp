@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -207,19 +206,8 @@ bool WriteMapFile(const SummaryMap& map, const QString& path, QString* error)
             return false;
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = MapTexts::CannotWrite(shown, file.errorString());
-        return false;
-    }
-    const QString reason = WriteAll(file, bytes);
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
+    if (const QString reason = SaveWhole(path, bytes); !reason.isEmpty()) {
         *error = MapTexts::CannotWrite(shown, reason);
-        return false;
-    }
-    if (!file.commit()) {
-        *error = MapTexts::CannotWrite(shown, file.errorString());
         return false;
     }
     return true;

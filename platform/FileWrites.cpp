@@ -1,5 +1,7 @@
 #include "platform/FileWrites.h"
 
+#include <QSaveFile>
+
 QString WriteAll(QFileDevice& file, const QByteArray& bytes)
 {
     qint64 done = 0;
@@ -10,6 +12,20 @@ QString WriteAll(QFileDevice& file, const QByteArray& bytes)
         done += n;
     }
     if (!file.flush())
+        return file.errorString();
+    return QString();
+}
+
+QString SaveWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (const QString reason = WriteAll(file, bytes); !reason.isEmpty()) {
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
         return file.errorString();
     return QString();
 }

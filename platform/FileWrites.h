@@ -10,6 +10,11 @@
 // the reason given is the system's own (a full disk) and not a bare count.
 QString WriteAll(QFileDevice& file, const QByteArray& bytes);
 
+// Replaces the file with these bytes, whole or not at all (written beside it
+// and renamed over it when complete): a crash or a full disk leaves the file
+// as it was. Returns the reason when it could not, else empty.
+QString SaveWhole(const QString& path, const QByteArray& bytes);
+
 // Collects what a writer that does not look at its write results (the PDF
 // writer) produces, to be handed to the file with WriteAll at safe points.
 class PendingBytes : public QIODevice {
