@@ -75,10 +75,11 @@ void MainWindow::buildControls()
     pageRangeFrame = placeTwips(new QGroupBox(T::PageRange, clientArea), 240, 240, 4455, 2295, mincho105);
     pageRangeArea = placeTwips(new QWidget(pageRangeFrame), 120, 360, 2535, 1455, pgothic9);
     startPageFrame = placeTwips(new QGroupBox(T::StartPage, pageRangeArea), 120, 0, 1935, 615, mincho105);
-    startPageEdit = placeTwips(new QLineEdit(QStringLiteral("Text1"), startPageFrame), 480, 240, 855, 285, mincho9);
+    // Both page boxes are filled at start-up, before the window is shown.
+    startPageEdit = placeTwips(new QLineEdit(startPageFrame), 480, 240, 855, 285, mincho9);
     startPageEdit->setToolTip(T::TipStartPage);
     endPageFrame = placeTwips(new QGroupBox(T::EndPage, pageRangeArea), 120, 720, 1935, 615, mincho105);
-    endPageEdit = placeTwips(new QLineEdit(QStringLiteral("Text2"), endPageFrame), 480, 240, 735, 285, mincho9);
+    endPageEdit = placeTwips(new QLineEdit(endPageFrame), 480, 240, 735, 285, mincho9);
     endPageEdit->setToolTip(T::TipEndPage);
 
     listAFrame = placeTwips(new QGroupBox(T::ListA, pageRangeFrame), 2880, 360, 1335, 1095, mincho975);
