@@ -1,10 +1,11 @@
 # Fails when a text people read has no finished English translation, or the
 # .ts file holds a text the sources no longer have. lupdate runs on a copy,
 # so the file in the repository stays as it is.
-# Run as: cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<top> -DWORK_DIR=<dir> -P CheckTranslations.cmake
-set(folders platform records logread award sheet print elog calibration map model cli desktop ui app)
+# Run as: cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<top> -DFOLDERS=<a;b;...> -DLUPDATE_OPTIONS=<...>
+#         -DWORK_DIR=<dir> -P CheckTranslations.cmake
+# FOLDERS and LUPDATE_OPTIONS are the build's own, so the check reads what the build translates.
 set(sources "")
-foreach(folder IN LISTS folders)
+foreach(folder IN LISTS FOLDERS)
   file(GLOB found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   list(APPEND sources ${found})
 endforeach()
@@ -18,8 +19,7 @@ foreach(ts IN LISTS ts_files)
   get_filename_component(name "${ts}" NAME)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${ts}" "${copy}")
-  execute_process(COMMAND "${LUPDATE}" -tr-function-alias QT_TRANSLATE_NOOP+=AWARD_TEXT -locations none
-                          ${sources} -ts "${copy}"
+  execute_process(COMMAND "${LUPDATE}" ${LUPDATE_OPTIONS} ${sources} -ts "${copy}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")
