@@ -1,12 +1,15 @@
 // The ADIF readers on any bytes, twice: as ADI and as ADX. Whatever the input,
 // every contact has a CALL and a QSO_DATE, every record found is a contact or
 // counted as skipped, the report agrees with its counts, values carry no blanks
-// around them, and a second reading gives the same. Then the input's pieces
+// around them, a second reading gives the same, and a reading in two halves,
+// wherever they meet, gives the same as one pass. Then the input's pieces
 // are written as a sound ADI file, lengths counted in bytes or, for text
 // without '<', in characters, and must read back exactly.
 
 #include "FuzzSupport.h"
 #include "logread/LogReader.h"
+#include "logread/SplitRead.h"
+#include "tests/support/SameRead.h"
 
 #include <QStringList>
 #include <vector>
@@ -124,12 +127,28 @@ void checkSoundFile(const QByteArray& input)
     }
 }
 
+// Read in two halves, the second from just past an <EOR> (the first few, and
+// the one the reader itself would take) or anywhere: wherever the halves meet,
+// they give what one pass gives.
+void checkHalves(const QByteArray& input, const LogReadResult& whole)
+{
+    std::vector<qsizetype> starts{input.size() / 2, input.size() / 3};
+    for (qsizetype at = 0; starts.size() < 8 && (at = input.indexOf("<EOR>", at)) >= 0; at += 5)
+        starts.push_back(at + 5);
+    for (qsizetype at : starts) {
+        const std::optional<LogReadResult> halves = splitread::ReadAdiSplitAt(input, at);
+        if (halves)
+            FUZZ_CHECK(ReadDifference(*halves, whole).isEmpty());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = fuzzBytes(data, size);
     checkTwice(input, &ReadAdi, true);
+    checkHalves(input, ReadAdi(input));
     checkTwice(input, &ReadAdx, false);
     (void)GuessLogKind(QStringLiteral("log.txt"), input);
     checkSoundFile(input);

@@ -10,6 +10,7 @@
 #include "logread/LogReader.h"
 #include "logread/PassedPages.h"
 #include "logread/ShortHash.h"
+#include "logread/SplitRead.h"
 #include "platform/Ansi.h"
 
 #include <QStringDecoder>
@@ -127,28 +128,85 @@ constexpr bool kShared[FieldCount] = {
     /*StationCallsign*/ true, /*Operator*/ true, /*TxPwr*/ true, /*PropMode*/ true,
 };
 constexpr size_t kSharedSlots = 1024; // a field's last values, one slot for each hash value
+const QString kNoText;
+
+// What both halves of a read must agree on, found over the whole file.
+struct AdiBytes {
+    const char* s = nullptr;
+    qsizetype n = 0;
+    qsizetype start = 0; // past a byte-order mark
+    bool utf8 = true;
+    bool hasNul = false;
+};
+
+struct ByteTraits {
+    bool utf8 = true;
+    bool hasNul = false;
+};
+
+ByteTraits traitsOf(const char* s, qsizetype from, qsizetype to)
+{
+    return {isUtf8(s + from, to - from), std::memchr(s + from, 0, size_t(to - from)) != nullptr};
+}
+
+AdiBytes bytesOf(const QByteArray& bytes)
+{
+    AdiBytes b;
+    b.s = bytes.constData();
+    b.n = bytes.size();
+    if (b.n >= 3 && std::memcmp(b.s, "\xEF\xBB\xBF", 3) == 0)
+        b.start = 3;
+    return b;
+}
 
 class AdiParser {
 public:
-    AdiParser(const QByteArray& bytes, LogReadResult& result, PassedPages& pages)
+    AdiParser(const AdiBytes& bytes, LogReadResult& result, PassedPages& pages)
         : m_r(result)
         , m_builder(result)
         , m_pages(pages)
     {
-        m_s = bytes.constData();
-        m_n = bytes.size();
-        if (m_n >= 3 && std::memcmp(m_s, "\xEF\xBB\xBF", 3) == 0)
-            m_start = 3;
-        m_utf8 = isUtf8(m_s + m_start, m_n - m_start);
-        m_hasNul = std::memchr(m_s, 0, size_t(m_n)) != nullptr;
+        m_s = bytes.s;
+        m_n = bytes.n;
+        m_start = bytes.start;
+        m_utf8 = bytes.utf8;
+        m_hasNul = bytes.hasNul;
         m_r.utf8 = m_utf8;
     }
 
+    // The whole file.
     void run()
     {
         prescan();
-        qsizetype pos = m_start;
+        parse(m_start, m_n);
+    }
+
+    // The first half, up to `at`; true when it ends there between two records,
+    // so that a pass that starts at `at` reads on as this one would have.
+    bool runFirstHalf(qsizetype at)
+    {
+        prescan();
+        const qsizetype stop = parse(m_start, at);
+        return stop == at && m_fieldsInRecord == 0 && !m_inHeader && !m_nulReported;
+    }
+
+    // The second half, from `at` to the end, its contacts handed over in pieces.
+    void runSecondHalf(qsizetype at, splitread::Pieces* pieces)
+    {
+        m_pieces = pieces;
+        m_r.contacts.reserve(splitread::Pieces::kPiece);
+        parse(at, m_n);
+    }
+
+private:
+    // Reads from `from`; stops at the first step that reaches `stop` or past
+    // it, and returns where that was. The file's end always ends it.
+    qsizetype parse(qsizetype from, qsizetype stop)
+    {
+        qsizetype pos = from;
         while (pos < m_n) {
+            if (pos >= stop)
+                return pos;
             // The next tag mostly follows after a blank or a line break.
             const char* lt = nullptr;
             for (qsizetype k = pos; k < m_n && k < pos + 3; ++k) {
@@ -189,9 +247,9 @@ public:
         }
         if (m_fieldsInRecord > 0) // a last record without <EOR> is still one
             endRecord();
+        return m_n;
     }
 
-private:
     struct Span {
         qsizetype begin = -1, end = -1;
     };
@@ -281,10 +339,27 @@ private:
             span.end = dataEnd(data, value, name, length);
         }
         noteNul(span.begin, span.end);
-        const int field = adif::FieldOf(name);
+        const int field = fieldOf(name);
         if (field >= 0 && m_spans[size_t(field)].begin < 0) // the first of a repeated field counts
             m_spans[size_t(field)] = span;
         return span.end;
+    }
+
+    // A logger writes its fields in the same order record after record: the
+    // name of the k-th tag is held against the k-th of the record before
+    // before the table is asked.
+    int fieldOf(QByteArrayView name)
+    {
+        const int k = m_fieldsInRecord - 1;
+        if (k >= kRemembered || name.size() > Remembered::kLongest)
+            return adif::FieldOf(name);
+        Remembered& seen = m_remembered[size_t(k)];
+        if (seen.size == name.size() && SameShortBytes(seen.name, name.data(), name.size()))
+            return seen.field;
+        seen.field = adif::FieldOf(name);
+        seen.size = qint8(name.size());
+        std::memcpy(seen.name, name.data(), size_t(name.size()));
+        return seen.field;
     }
 
     // Most loggers count bytes; some count the characters of their text. Taking
@@ -372,53 +447,56 @@ private:
         return t;
     }
 
-    QString value(int field)
+    // The field's value, where it is held: in the field's cache when its
+    // bytes were met before, else decoded into the field's own string.
+    const QString* value(int field)
     {
         const Span s = m_spans[size_t(field)];
         if (s.begin < 0)
-            return QString();
+            return &kNoText;
         const QByteArrayView bytes = trimmedBlanks(m_s, s.begin, s.end);
         if (bytes.isEmpty())
-            return QString();
+            return &kNoText;
+        QString& held = m_held[size_t(field)];
         if (m_hasNul && bytes.contains('\0')) {
             QByteArray clean = bytes.toByteArray();
             clean.removeIf([](char c) { return c == '\0'; });
-            return decodeBytes(trimmedBlanks(clean), field);
+            held = decodeBytes(trimmedBlanks(clean), field);
+            return &held;
         }
-        if (!kShared[field])
-            return decodeBytes(bytes, field);
         // A slot keeps the last value of its hash: no search, nothing to grow,
         // and runs of one value (a day's date, a band) always hit. The key
         // lives in the slot, so a look-up touches no other memory.
-        if (bytes.size() > Shared::kKey)
-            return decodeBytes(bytes, field);
+        if (!kShared[field] || bytes.size() > Shared::kKey) {
+            held = decodeBytes(bytes, field);
+            return &held;
+        }
         auto& cache = m_shared[size_t(field)];
         if (cache.empty())
             cache.resize(kSharedSlots);
         Shared& slot = cache[ShortHash(bytes) & (kSharedSlots - 1)];
         if (slot.size == bytes.size() && SameShortBytes(slot.key, bytes.data(), bytes.size()))
-            return slot.value;
+            return &slot.value;
         const qint64 before = m_r.problemCount;
-        QString t = decodeBytes(bytes, field);
+        held = decodeBytes(bytes, field);
         if (m_r.problemCount == before) { // unreadable values are told each time
             std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
             slot.size = qint8(bytes.size());
-            slot.value = t;
+            slot.value = held;
         }
-        return t;
+        return &held;
     }
 
-    // The field's value into out. A value of its own (a call, a name) is
-    // decoded into out's own buffer, kept from record to record, so that a
-    // contact costs no string a field on its way into its record.
-    void valueInto(int field, QString& out)
+    // The field's value. A value of its own (a call, a name) is decoded into
+    // the field's own buffer, kept from record to record, so that a contact
+    // costs no string a field on its way into its record.
+    const QString* valueOf(int field)
     {
         const Span s = m_spans[size_t(field)];
         const QByteArrayView bytes = s.begin < 0 ? QByteArrayView() : trimmedBlanks(m_s, s.begin, s.end);
-        if (kShared[field] || bytes.isEmpty() || (m_hasNul && bytes.contains('\0')) || !m_utf8) {
-            out = value(field);
-            return;
-        }
+        if (kShared[field] || bytes.isEmpty() || (m_hasNul && bytes.contains('\0')) || !m_utf8)
+            return value(field);
+        QString& out = m_held[size_t(field)];
         if (!out.isDetached())
             out = QString(); // someone else's: leave it to them
         out.resize(bytes.size()); // UTF-8 never takes fewer bytes than UTF-16 units
@@ -433,23 +511,18 @@ private:
         out.truncate(n);
         if (!out.isEmpty() && (out.front().isSpace() || out.back().isSpace())) // a full-width blank, say
             out = out.trimmed();
+        return &out;
     }
 
-    // FREQ only stands in for a missing BAND; the station's calls are
-    // wanted once.
+    // FREQ only stands in for a missing BAND. The station's calls are read in
+    // every record, though only the first counts: a record tells of unreadable
+    // bytes in them whichever half of the file it was read in.
     bool needed(int field) const
     {
-        switch (field) {
-        case adif::Freq:
+        if (field == adif::Freq)
             return m_spans[adif::Band].begin < 0
                 || trimmedBlanks(m_s, m_spans[adif::Band].begin, m_spans[adif::Band].end).isEmpty();
-        case adif::StationCallsign:
-            return m_r.stationCallsign.isEmpty();
-        case adif::Operator:
-            return m_r.operatorCallsign.isEmpty();
-        default:
-            return true;
-        }
+        return true;
     }
 
     void clearRecord()
@@ -469,9 +542,10 @@ private:
         if (m_inHeader) // an <EOR> before any <EOH>: these were a record after all
             m_inHeader = false;
         for (int f = 0; f < FieldCount; ++f)
-            if (needed(f))
-                valueInto(f, m_values[size_t(f)]);
-        m_builder.addRecord(m_values);
+            m_refs[size_t(f)] = needed(f) ? valueOf(f) : &kNoText;
+        m_builder.addRecord(m_refs);
+        if (m_pieces)
+            m_pieces->collect(m_r.contacts);
         clearRecord();
     }
 
@@ -479,9 +553,10 @@ private:
     void endHeader()
     {
         m_inHeader = true; // what it holds belongs to the header
-        m_values[adif::StationCallsign] = value(adif::StationCallsign);
-        m_values[adif::Operator] = value(adif::Operator);
-        m_builder.addHeader(m_values);
+        m_refs.fill(&kNoText);
+        m_refs[adif::StationCallsign] = value(adif::StationCallsign);
+        m_refs[adif::Operator] = value(adif::Operator);
+        m_builder.addHeader(m_refs);
         clearRecord();
     }
 
@@ -505,6 +580,7 @@ private:
     LogReadResult& m_r;
     adif::ContactBuilder m_builder;
     PassedPages& m_pages;
+    splitread::Pieces* m_pieces = nullptr;
     const char* m_s = nullptr;
     qsizetype m_n = 0;
     qsizetype m_start = 0;
@@ -514,7 +590,16 @@ private:
     bool m_nulReported = false;
     int m_fieldsInRecord = 0;
     std::array<Span, FieldCount> m_spans;
-    adif::Values m_values;
+    struct Remembered {
+        static constexpr qsizetype kLongest = 24;
+        qint8 size = -1;
+        char name[kLongest];
+        int field = -1;
+    };
+    static constexpr int kRemembered = 40;
+    std::array<Remembered, kRemembered> m_remembered;
+    adif::Values m_held;   // each field's own decoded value or buffer
+    adif::ValueRefs m_refs; // the record's values where they are held
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     struct Shared {
         static constexpr qsizetype kKey = 15;
@@ -525,21 +610,105 @@ private:
     std::array<std::vector<Shared>, FieldCount> m_shared;
 };
 
-} // namespace
+// Just past the first <EOR> at or after `from`; -1 when there is none.
+qsizetype recordEndFrom(const char* s, qsizetype from, qsizetype n)
+{
+    for (qsizetype i = from; i + 5 <= n; ++i) {
+        const auto* lt = static_cast<const char*>(std::memchr(s + i, '<', size_t(n - i)));
+        if (!lt)
+            return -1;
+        i = lt - s;
+        if (i + 5 <= n && s[i + 4] == '>' && equalsUpper(QByteArrayView(s + i + 1, 3), "EOR"))
+            return i + 5;
+    }
+    return -1;
+}
 
-LogReadResult ReadAdi(const QByteArray& bytes, PassedPages& pages)
+LogReadResult emptyResult()
 {
     LogReadResult r;
     r.opened = true;
     r.kind = LogKind::Adi;
-    AdiParser(bytes, r, pages).run();
     return r;
+}
+
+LogReadResult readInOnePass(const QByteArray& bytes, PassedPages& pages)
+{
+    AdiBytes b = bytesOf(bytes);
+    const ByteTraits t = traitsOf(b.s, b.start, b.n);
+    b.utf8 = t.utf8;
+    b.hasNul = t.hasNul;
+    LogReadResult r = emptyResult();
+    AdiParser(b, r, pages).run();
+    return r;
+}
+
+// Both halves at once, the second from `at`; nullopt when the first half does
+// not end there between two records.
+std::optional<LogReadResult> readInHalves(const QByteArray& bytes, qsizetype at, PassedPages& pages,
+                                          PassedPages& secondPages)
+{
+    AdiBytes b = bytesOf(bytes);
+    if (at <= b.start || at >= b.n)
+        return std::nullopt;
+    ByteTraits first, second;
+    splitread::RunBeside([&] { first = traitsOf(b.s, b.start, at); }, [&] { second = traitsOf(b.s, at, b.n); });
+    b.utf8 = first.utf8 && second.utf8;
+    b.hasNul = first.hasNul || second.hasNul;
+
+    // Each half's result on a cache line of its own: both are written at
+    // every record.
+    struct alignas(128) Half {
+        LogReadResult r = emptyResult();
+    };
+    Half head, tail;
+    splitread::Pieces pieces;
+    bool met = false;
+    splitread::RunBeside([&] { met = AdiParser(b, head.r, pages).runFirstHalf(at); },
+                         [&] { AdiParser(b, tail.r, secondPages).runSecondHalf(at, &pieces); });
+    if (!met)
+        return std::nullopt;
+    splitread::Join(head.r, std::move(tail.r), std::move(pieces));
+    return std::move(head.r);
+}
+
+} // namespace
+
+std::optional<LogReadResult> ReadAdi(const QByteArray& bytes, PassedPages& pages)
+{
+    if (splitread::Worth(bytes.size())) {
+        const AdiBytes b = bytesOf(bytes);
+        const qsizetype at = recordEndFrom(b.s, b.start + (b.n - b.start) / 2, b.n);
+        if (at > 0 && at < b.n) {
+            PassedPages second = pages.startingAt(at);
+            if (std::optional<LogReadResult> r = readInHalves(bytes, at, pages, second))
+                return r;
+            // An <EOR> inside a field's data, most likely: one pass instead,
+            // on the bytes as they are if they still hold the file.
+            if (!pages.intact() || !second.intact())
+                return std::nullopt;
+            PassedPages again = pages.startingAt(0);
+            return readInOnePass(bytes, again);
+        }
+    }
+    return readInOnePass(bytes, pages);
+}
+
+LogReadResult ReadAdiInOnePass(const QByteArray& bytes, PassedPages& pages)
+{
+    return readInOnePass(bytes, pages);
 }
 
 LogReadResult ReadAdi(const QByteArray& bytes)
 {
-    PassedPages none;
-    return ReadAdi(bytes, none);
+    PassedPages none; // gives nothing back: the bytes always hold the file
+    return *ReadAdi(bytes, none);
+}
+
+std::optional<LogReadResult> splitread::ReadAdiSplitAt(const QByteArray& bytes, qsizetype at)
+{
+    PassedPages none, second;
+    return readInHalves(bytes, at, none, second);
 }
 
 bool adif::IsUtf8(QByteArrayView bytes)

@@ -95,11 +95,6 @@ bool isDate(const QString& date)
     return true;
 }
 
-QString& preferred(QString& intl, QString& plain)
-{
-    return intl.isEmpty() ? plain : intl;
-}
-
 // Emptied for the next record; a buffer of the reader's own is kept for it.
 void clear(Values& values)
 {
@@ -206,90 +201,122 @@ bool BandFromFrequency(QStringView mhz, QString* band)
     return false;
 }
 
-QString ContactBuilder::band(const Values& v)
+namespace {
+
+// What a contact or the result keeps as a string of its own.
+constexpr Field kKept[] = {TimeOn, Cnty, State, Mode, Submode, PropMode, StationCallsign, Operator};
+
+// The values as refs, what is kept first made texts of their own size.
+ValueRefs refsOf(Values& values)
 {
-    if (!v[Band].isEmpty()) {
-        for (const auto& [name, text] : m_bands)
-            if (name.size() == v[Band].size() && name == v[Band])
+    for (Field f : kKept)
+        values[size_t(f)] = kept(values[size_t(f)]);
+    ValueRefs refs;
+    for (size_t f = 0; f < refs.size(); ++f)
+        refs[f] = &values[f];
+    return refs;
+}
+
+} // namespace
+
+QString ContactBuilder::band(const ValueRefs& refs)
+{
+    const QString& name = *refs[Band];
+    if (!name.isEmpty()) {
+        for (const auto& [known, text] : m_bands)
+            if (known.size() == name.size() && known == name)
                 return text;
-        auto& [name, text] = m_bands[m_nextBand++ % m_bands.size()];
-        name = v[Band];
-        text = BandFromName(v[Band]);
+        auto& [known, text] = m_bands[m_nextBand++ % m_bands.size()];
+        known = name;
+        text = BandFromName(name);
         return text;
     }
+    const QString& freq = *refs[Freq];
     QString b;
-    if (!v[Freq].isEmpty() && !BandFromFrequency(v[Freq], &b))
-        m_result.addProblem(m_result.recordsSeen, LogReadTexts::FreqOutsideBands(v[Freq]));
+    if (!freq.isEmpty() && !BandFromFrequency(freq, &b))
+        m_result.addProblem(m_result.recordsSeen, LogReadTexts::FreqOutsideBands(freq));
     return b;
 }
 
-void ContactBuilder::noteStation(const Values& v)
+void ContactBuilder::noteStation(const ValueRefs& v)
 {
     if (m_result.stationCallsign.isEmpty())
-        m_result.stationCallsign = kept(v[StationCallsign]);
+        m_result.stationCallsign = *v[StationCallsign];
     if (m_result.operatorCallsign.isEmpty())
-        m_result.operatorCallsign = kept(v[Operator]);
+        m_result.operatorCallsign = *v[Operator];
 }
 
 void ContactBuilder::addHeader(Values& values)
 {
-    noteStation(values);
+    addHeader(refsOf(values));
     clear(values);
 }
 
-void ContactBuilder::addRecord(Values& v)
+void ContactBuilder::addHeader(const ValueRefs& values)
+{
+    noteStation(values);
+}
+
+void ContactBuilder::addRecord(Values& values)
+{
+    addRecord(refsOf(values));
+    clear(values);
+}
+
+void ContactBuilder::addRecord(const ValueRefs& refs)
 {
     LogReadResult& r = m_result;
     const qint64 number = ++r.recordsSeen;
-    noteStation(v);
-    if (v[Call].isEmpty()) {
+    noteStation(refs);
+    const auto v = [&refs](Field f) -> const QString& { return *refs[size_t(f)]; };
+    const auto preferred = [&v](Field intl, Field plain) -> const QString& {
+        return v(intl).isEmpty() ? v(plain) : v(intl);
+    };
+    if (v(Call).isEmpty()) {
         ++r.skippedNoCall;
         r.addProblem(number, LogReadTexts::NoCall);
-        clear(v);
         return;
     }
-    if (v[QsoDate].isEmpty()) {
+    if (v(QsoDate).isEmpty()) {
         ++r.skippedNoDate;
-        r.addProblem(number, LogReadTexts::NoDate(v[Call]));
-        clear(v);
+        r.addProblem(number, LogReadTexts::NoDate(v(Call)));
         return;
     }
-    if (!isDate(v[QsoDate]))
-        r.addProblem(number, LogReadTexts::OddDate(v[QsoDate]));
+    if (!isDate(v(QsoDate)))
+        r.addProblem(number, LogReadTexts::OddDate(v(QsoDate)));
 
     Contact& c = r.contacts.emplace_back();
     std::array<QStringView, ContactRecord::kSlots> rec;
-    const QString bandText = band(v);
-    rec[WorkField::Jcc] = v[Cnty];
-    rec[WorkField::GridLocator] = v[Gridsquare];
+    const QString bandText = band(refs);
+    rec[WorkField::Jcc] = v(Cnty);
+    rec[WorkField::GridLocator] = v(Gridsquare);
     rec[WorkField::Band] = bandText;
-    rec[WorkField::Mode] = v[Submode].isEmpty() ? v[Mode] : v[Submode];
-    rec[WorkField::HisName] = preferred(v[NameIntl], v[Name]);
-    rec[WorkField::Date] = v[QsoDate];
-    rec[WorkField::Qth] = preferred(v[QthIntl], v[Qth]);
-    rec[WorkField::Remark1] = preferred(v[CommentIntl], v[Comment]);
-    const QStringView notes = preferred(v[NotesIntl], v[Notes]);
+    rec[WorkField::Mode] = v(Submode).isEmpty() ? v(Mode) : v(Submode);
+    rec[WorkField::HisName] = preferred(NameIntl, Name);
+    rec[WorkField::Date] = v(QsoDate);
+    rec[WorkField::Qth] = preferred(QthIntl, Qth);
+    rec[WorkField::Remark1] = preferred(CommentIntl, Comment);
+    const QStringView notes = preferred(NotesIntl, Notes);
     qsizetype lineEnd = 0;
     while (lineEnd < notes.size() && notes[lineEnd] != u'\r' && notes[lineEnd] != u'\n')
         ++lineEnd;
     rec[WorkField::Remark2] = lineEnd == notes.size() ? notes : notes.first(lineEnd).trimmed();
-    rec[WorkField::QsoNumber] = preferred(v[SrxString], v[Srx]);
-    rec[WorkField::Callsign] = v[Call];
+    rec[WorkField::QsoNumber] = preferred(SrxString, Srx);
+    rec[WorkField::Callsign] = v(Call);
     c.record.assign(rec);
 
-    c.timeOn = kept(v[TimeOn]);
-    c.county = kept(v[Cnty]);
-    c.state = kept(v[State]);
+    c.timeOn = v(TimeOn);
+    c.county = v(Cnty);
+    c.state = v(State);
     bool ok = false;
-    const int dxcc = v[Dxcc].toInt(&ok);
+    const int dxcc = v(Dxcc).toInt(&ok);
     c.dxcc = ok ? dxcc : -1;
-    const float power = v[TxPwr].toFloat(&ok);
+    const float power = v(TxPwr).toFloat(&ok);
     c.txPower = ok && power >= 0 ? power : -1;
-    c.mode = kept(v[Mode]);
-    c.submode = kept(v[Submode]);
-    c.propMode = kept(v[PropMode]);
-    c.confirmed = isYesOrVerified(v[QslRcvd]) || isYesOrVerified(v[LotwQslRcvd]) || isYesOrVerified(v[EqslQslRcvd]);
-    clear(v);
+    c.mode = v(Mode);
+    c.submode = v(Submode);
+    c.propMode = v(PropMode);
+    c.confirmed = isYesOrVerified(v(QslRcvd)) || isYesOrVerified(v(LotwQslRcvd)) || isYesOrVerified(v(EqslQslRcvd));
 }
 
 } // namespace adif

@@ -37,6 +37,10 @@ bool BandFromFrequency(QStringView mhz, QString* band);
 bool IsUtf8(QByteArrayView bytes);
 
 using Values = std::array<QString, FieldCount>;
+// A record's values where the reader holds them, none null. What a contact
+// keeps of them it shares: each is a string of the text's own size, or one
+// the reader keeps for every record with the same text.
+using ValueRefs = std::array<const QString*, FieldCount>;
 
 // Turns the trimmed values of each record into a contact of the result, or
 // counts it as skipped. Record numbers are the result's recordsSeen.
@@ -49,10 +53,12 @@ public:
     // The values are moved out; the array is left empty for the next record.
     void addRecord(Values& values);
     void addHeader(Values& values);
+    void addRecord(const ValueRefs& values);
+    void addHeader(const ValueRefs& values);
 
 private:
-    void noteStation(const Values& values);
-    QString band(const Values& values);
+    void noteStation(const ValueRefs& values);
+    QString band(const ValueRefs& values);
 
     LogReadResult& m_result;
     // The bands last met by name: a log uses a handful of them.

@@ -3,6 +3,7 @@
 #include "records/WorkFile.h"
 #include "logread/LogReadTexts.h"
 #include "logread/PassedPages.h"
+#include "logread/SplitRead.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -93,39 +94,63 @@ LogKind GuessLogKind(const QString& path, QByteArrayView head)
     return LogKind::WorkFile;
 }
 
-LogReadResult ReadLogFile(const QString& path)
+namespace {
+
+// The file's bytes, or false with the reason in `failed`.
+bool readWhole(const QString& path, QByteArray* bytes, LogReadResult* failed)
 {
-    LogReadResult failed;
     const QFileInfo info(path);
     QFile file(path);
     if (!info.exists()) {
-        failed.error = LogReadTexts::CannotOpen(path, LogReadTexts::NoSuchFile);
-        return failed;
+        failed->error = LogReadTexts::CannotOpen(path, LogReadTexts::NoSuchFile);
+        return false;
     }
     if (info.isDir()) {
-        failed.error = LogReadTexts::CannotOpen(path, LogReadTexts::IsFolder);
-        return failed;
+        failed->error = LogReadTexts::CannotOpen(path, LogReadTexts::IsFolder);
+        return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        failed.error = LogReadTexts::CannotOpen(path, openFailure(file));
-        return failed;
+        failed->error = LogReadTexts::CannotOpen(path, openFailure(file));
+        return false;
     }
     if (file.size() > kLargestLog) {
-        failed.error = LogReadTexts::CannotOpen(path, LogReadTexts::TooLarge(file.size() >> 20));
-        return failed;
+        failed->error = LogReadTexts::CannotOpen(path, LogReadTexts::TooLarge(file.size() >> 20));
+        return false;
     }
+    // A big log in two halves at once; if that fails, the read below tells why.
+    if (splitread::Worth(file.size()) && splitread::ReadFileInHalves(path, file.size(), bytes))
+        return true;
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failed->error = LogReadTexts::CannotOpen(path, LogReadTexts::ReadFailed(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LogReadResult ReadLogFile(const QString& path)
+{
+    LogReadResult failed;
     // In one piece: the readers scan the bytes where they lie, and give the
     // pages they have passed back as they go.
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        failed.error = LogReadTexts::CannotOpen(path, LogReadTexts::ReadFailed(file.errorString()));
+    QByteArray bytes;
+    if (!readWhole(path, &bytes, &failed))
         return failed;
-    }
-    file.close();
     PassedPages pages(bytes.data(), bytes.size());
     switch (GuessLogKind(path, bytes)) {
-    case LogKind::Adi:
-        return ReadAdi(bytes, pages);
+    case LogKind::Adi: {
+        if (std::optional<LogReadResult> r = ReadAdi(bytes, pages))
+            return std::move(*r);
+        // Its halves did not meet, and what they passed was given back: once
+        // more from the file, in one pass.
+        bytes = QByteArray();
+        if (!readWhole(path, &bytes, &failed))
+            return failed;
+        PassedPages again(bytes.data(), bytes.size());
+        return ReadAdiInOnePass(bytes, again);
+    }
     case LogKind::Adx:
         return ReadAdx(bytes);
     case LogKind::HamlogCsv: {

@@ -16,8 +16,10 @@ void PassedPages::giveBack(qsizetype upTo)
     const quintptr base = quintptr(m_base);
     const quintptr from = (base + quintptr(m_given) + page - 1) / page * page;
     const quintptr to = (base + quintptr(std::min(upTo, m_size))) / page * page;
-    if (to > from)
+    if (to > from) {
         madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_DONTNEED);
+        m_released = true;
+    }
 #endif
     // Elsewhere the bytes stay until the reader is done.
     m_given = upTo;

@@ -5,7 +5,11 @@
 // it never sit in memory whole side by side. Without bytes of its own
 // (the readers called on someone else's bytes) it does nothing.
 
+#include "logread/LogReader.h"
+
 #include <QtGlobal>
+
+#include <optional>
 
 class PassedPages {
 public:
@@ -17,6 +21,17 @@ public:
         , m_size(size)
     {
     }
+
+    // The same bytes for a pass that starts at `at`: nothing before it is its own.
+    PassedPages startingAt(qsizetype at) const
+    {
+        PassedPages p(m_base, m_size);
+        p.m_given = at;
+        return p;
+    }
+
+    // False once any page was handed back: the bytes no longer hold the file.
+    bool intact() const { return !m_released; }
 
     // Everything before upTo is done with.
     void passed(qsizetype upTo)
@@ -32,11 +47,13 @@ private:
     const char* m_base = nullptr;
     qsizetype m_size = 0;
     qsizetype m_given = 0;
+    bool m_released = false;
 };
 
-class QByteArray;
-struct LogReadResult;
-
 // The readers of logread/LogReader.h on bytes read from the file for them.
-LogReadResult ReadAdi(const QByteArray& bytes, PassedPages& pages);
+// An ADI read comes back empty (nullopt) when its two halves did not meet on
+// a record's end after pages were handed back: the file is to be read again,
+// then with ReadAdiInOnePass.
+std::optional<LogReadResult> ReadAdi(const QByteArray& bytes, PassedPages& pages);
+LogReadResult ReadAdiInOnePass(const QByteArray& bytes, PassedPages& pages);
 LogReadResult ReadHamlogCsv(const QByteArray& bytes, PassedPages& pages);
