@@ -166,7 +166,7 @@ Application MakeApplication(Award award, const QString& band, const QDate& date,
         if (p.reference.isEmpty() || p.index < 0 || size_t(p.index) >= contacts.size())
             continue;
         const Contact& c = contacts[size_t(p.index)];
-        a.references.push_back({p.reference, c.record[WorkField::Callsign], c.record[WorkField::Date], c.timeOn,
+        a.references.push_back({p.reference, c.record[WorkField::Callsign], c.record[WorkField::Date], c.timeOn(),
                                 c.utcOffsetMinutes, c.record[WorkField::Band], c.record[WorkField::Mode]});
     }
     return a;

@@ -47,7 +47,7 @@ qint64 whenOf(const ContactTime& utc, const Contact& c)
 {
     if (!utc.date)
         return -1;
-    if (utc.time < 0 && !QStringView(c.timeOn).trimmed().isEmpty())
+    if (utc.time < 0 && !c.record.view(ContactRecord::TimeOnSlot).trimmed().isEmpty())
         return -1;
     return utc.date * qint64(10'000'000) + (utc.time < 0 ? 9'999'999 : utc.time); // a missing time comes last
 }
@@ -100,7 +100,7 @@ bool madeBefore(const ContactList& contacts, int i, int j)
                                   b.record.view(WorkField::Date).trimmed());
     if (date != 0)
         return date < 0;
-    const int time = compareTime(a.timeOn, b.timeOn);
+    const int time = compareTime(a.record.view(ContactRecord::TimeOnSlot), b.record.view(ContactRecord::TimeOnSlot));
     if (time != 0)
         return time < 0;
     return i < j;
@@ -428,7 +428,7 @@ void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>&
         return;
     for (const Pick& p : selection.picks) {
         const Contact& c = contacts[size_t(p.index)];
-        const QStringView time = QStringView(c.timeOn).trimmed();
+        const QStringView time = c.record.view(ContactRecord::TimeOnSlot).trimmed();
         if ((time.size() == 4 || time.size() == 6)
             && std::all_of(time.begin(), time.end(), [](QChar ch) { return isAsciiDigit(ch); }))
             continue; // the usual contact: nothing to report, no need to work the date out

@@ -66,7 +66,7 @@ ContactTime ContactTimeIn(const Contact& contact, int offsetMinutes)
     const int m = d / 100 % 100, day = d % 100;
     if (d < 0 || m < 1 || m > 12 || day < 1 || day > 31)
         return out;
-    const QStringView time = QStringView(contact.timeOn).trimmed();
+    const QStringView time = contact.record.view(ContactRecord::TimeOnSlot).trimmed();
     int t = time.size() == 4 || time.size() == 6 ? digits(time) : -1;
     if (t >= 0 && time.size() == 4)
         t *= 100;

@@ -40,11 +40,11 @@ bool KeptByEndorsements(const Contact& c, const Endorsements& e, bool* noPower)
 {
     if (!e.mode.isEmpty() && ModeOf(c) != e.mode)
         return false;
-    if (e.satellite && QStringView(c.propMode).trimmed().compare(u"SAT", Qt::CaseInsensitive) != 0)
+    if (e.satellite && c.record.view(ContactRecord::PropModeSlot).trimmed().compare(u"SAT", Qt::CaseInsensitive) != 0)
         return false;
     if (e.dstar
-        && (QStringView(c.mode).trimmed().compare(u"DIGITALVOICE", Qt::CaseInsensitive) != 0
-            || QStringView(c.submode).trimmed().compare(u"DSTAR", Qt::CaseInsensitive) != 0))
+        && (c.record.view(ContactRecord::ModeSlot).trimmed().compare(u"DIGITALVOICE", Qt::CaseInsensitive) != 0
+            || c.record.view(ContactRecord::SubmodeSlot).trimmed().compare(u"DSTAR", Qt::CaseInsensitive) != 0))
         return false;
     if (e.qrp) {
         if (c.txPower < 0) {

@@ -366,7 +366,7 @@ ContactList awardLog(int count)
         c.record[WorkField::Mode] = QString::fromLatin1(modes[num(0, 7)]);
         c.record[WorkField::Date] = QStringLiteral("%1%2%3").arg(num(2015, 2024)).arg(num(1, 12), 2, 10, QLatin1Char('0')).arg(num(1, 28), 2, 10, QLatin1Char('0'));
         c.record[WorkField::Callsign] = (num(0, 9) ? QStringLiteral("JA%1ABC") : QStringLiteral("W%1AW")).arg(num(0, 9));
-        c.timeOn = QStringLiteral("%1").arg(num(0, 23) * 100 + num(0, 59), 4, 10, QLatin1Char('0'));
+        c.setTimeOn(QStringLiteral("%1").arg(num(0, 23) * 100 + num(0, 59), 4, 10, QLatin1Char('0')));
         c.dxcc = num(0, 4) ? (c.record[WorkField::Callsign].startsWith(u'J') ? 339 : 291) : -1;
         c.confirmed = num(0, 9) < 7;
         log.push_back(std::move(c));
@@ -467,8 +467,8 @@ ContactList leagueLog(int count)
         c.record[WorkField::Callsign] = call;
         c.dxcc = 339;
         c.txPower = num(0, 3) ? float(num(1, 100)) : -1;
-        c.propMode = num(0, 49) ? QString() : QStringLiteral("SAT");
-        c.mode = c.record[WorkField::Mode];
+        c.setPropMode(num(0, 49) ? QString() : QStringLiteral("SAT"));
+        c.setMode(c.record[WorkField::Mode]);
     }
     return log;
 }

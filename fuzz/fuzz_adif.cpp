@@ -23,7 +23,7 @@ bool sameContacts(const ContactList& a, const ContactList& b)
     for (size_t i = 0; i < a.size(); ++i) {
         const Contact& x = a[i];
         const Contact& y = b[i];
-        if (x.record != y.record || x.timeOn != y.timeOn || x.county != y.county || x.state != y.state
+        if (x.record != y.record || x.timeOn() != y.timeOn() || x.county != y.county || x.state != y.state
             || x.dxcc != y.dxcc || x.confirmed != y.confirmed)
             return false;
     }

@@ -42,7 +42,7 @@ void checkResult(const LogReadResult& r)
         const QString& date = c.record[WorkField::Date];
         FUZZ_CHECK(digits(date, 8));
         FUZZ_CHECK(QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid());
-        FUZZ_CHECK(digits(c.timeOn, 4) && c.timeOn.left(2).toInt() < 24 && c.timeOn.right(2).toInt() < 60);
+        FUZZ_CHECK(digits(c.timeOn(), 4) && c.timeOn().left(2).toInt() < 24 && c.timeOn().right(2).toInt() < 60);
         FUZZ_CHECK(c.utcOffsetMinutes == 0 || c.utcOffsetMinutes == 540);
         for (const QString& s : c.record)
             FUZZ_CHECK(trimmed(s));
@@ -70,7 +70,7 @@ void checkTwice(const QByteArray& input)
     for (size_t i = 0; i < a.contacts.size(); ++i) {
         const Contact& x = a.contacts[i];
         const Contact& y = b.contacts[i];
-        FUZZ_CHECK(x.record == y.record && x.timeOn == y.timeOn && x.county == y.county && x.state == y.state
+        FUZZ_CHECK(x.record == y.record && x.timeOn() == y.timeOn() && x.county == y.county && x.state == y.state
                    && x.confirmed == y.confirmed && x.qslRoute == y.qslRoute
                    && x.utcOffsetMinutes == y.utcOffsetMinutes);
     }

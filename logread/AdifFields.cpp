@@ -204,7 +204,7 @@ bool BandFromFrequency(QStringView mhz, QString* band)
 namespace {
 
 // What a contact or the result keeps as a string of its own.
-constexpr Field kKept[] = {TimeOn, Cnty, State, Mode, Submode, PropMode, StationCallsign, Operator};
+constexpr Field kKept[] = {Cnty, State, StationCallsign, Operator};
 
 // The values as refs, what is kept first made texts of their own size.
 ValueRefs refsOf(Values& values)
@@ -286,7 +286,7 @@ void ContactBuilder::addRecord(const ValueRefs& refs)
         r.addProblem(number, LogReadTexts::OddDate(v(QsoDate)));
 
     Contact& c = r.contacts.emplace_back();
-    std::array<QStringView, ContactRecord::kSlots> rec;
+    std::array<QStringView, ContactRecord::kTexts> rec;
     const QString bandText = band(refs);
     rec[WorkField::Jcc] = v(Cnty);
     rec[WorkField::GridLocator] = v(Gridsquare);
@@ -303,9 +303,12 @@ void ContactBuilder::addRecord(const ValueRefs& refs)
     rec[WorkField::Remark2] = lineEnd == notes.size() ? notes : notes.first(lineEnd).trimmed();
     rec[WorkField::QsoNumber] = preferred(SrxString, Srx);
     rec[WorkField::Callsign] = v(Call);
+    rec[ContactRecord::TimeOnSlot] = v(TimeOn);
+    rec[ContactRecord::ModeSlot] = v(Mode);
+    rec[ContactRecord::SubmodeSlot] = v(Submode);
+    rec[ContactRecord::PropModeSlot] = v(PropMode);
     c.record.assign(rec);
 
-    c.timeOn = v(TimeOn);
     c.county = v(Cnty);
     c.state = v(State);
     bool ok = false;
@@ -313,9 +316,6 @@ void ContactBuilder::addRecord(const ValueRefs& refs)
     c.dxcc = ok ? dxcc : -1;
     const float power = v(TxPwr).toFloat(&ok);
     c.txPower = ok && power >= 0 ? power : -1;
-    c.mode = v(Mode);
-    c.submode = v(Submode);
-    c.propMode = v(PropMode);
     c.confirmed = isYesOrVerified(v(QslRcvd)) || isYesOrVerified(v(LotwQslRcvd)) || isYesOrVerified(v(EqslQslRcvd));
 }
 

@@ -503,7 +503,7 @@ private:
         Contact& c = m_r.contacts.emplace_back();
         // The texts are copied into the contact's record at the end; shared
         // values stay in the caches meanwhile, the others in these strings.
-        std::array<QStringView, ContactRecord::kSlots> rec;
+        std::array<QStringView, ContactRecord::kTexts> rec;
         rec[WorkField::Callsign] = call;
         QString& dateString = m_dates[date];
         if (dateString.isNull())
@@ -512,7 +512,7 @@ private:
         QString& time = m_times[size_t(hhmm)];
         if (time.isNull())
             time = timeText(hhmm);
-        c.timeOn = time;
+        rec[ContactRecord::TimeOnSlot] = time;
         c.utcOffsetMinutes = offset;
         const QString bandText = shared(Freq, m_bands, [&](const QString& t, QString*) {
             QString band;

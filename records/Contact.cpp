@@ -9,8 +9,8 @@ constexpr qsizetype kMaxBlock = 0xFFFF;
 QStringView ContactRecord::view(size_t slot) const
 {
     if (m_wide)
-        return slot < size_t(kSlots) ? QStringView(m_wide->record[slot]) : QStringView();
-    if (slot == 0 || slot >= size_t(kSlots))
+        return slot < size_t(kTexts) ? QStringView(m_wide->texts[slot]) : QStringView();
+    if (slot == 0 || slot >= size_t(kTexts))
         return {};
     const qsizetype b = from(slot), e = m_end[slot - 1];
     return e > b ? QStringView(m_text.constData() + b, e - b - 1) : QStringView();
@@ -19,8 +19,8 @@ QStringView ContactRecord::view(size_t slot) const
 QString ContactRecord::operator[](size_t slot) const
 {
     if (m_wide)
-        return slot < size_t(kSlots) ? m_wide->record[slot] : QString();
-    if (slot == 0 || slot >= size_t(kSlots))
+        return slot < size_t(kTexts) ? m_wide->texts[slot] : QString();
+    if (slot == 0 || slot >= size_t(kTexts))
         return QString();
     const qsizetype b = from(slot), e = m_end[slot - 1];
     if (e <= b)
@@ -36,17 +36,17 @@ QString ContactRecord::operator[](size_t slot) const
     return QString(QString::DataPointer(block, const_cast<char16_t*>(whole.data()) + b, e - b - 1));
 }
 
-void ContactRecord::assign(const std::array<QStringView, kSlots>& texts)
+void ContactRecord::assign(const std::array<QStringView, kTexts>& texts)
 {
     qsizetype total = 0;
-    for (int s = 1; s < kSlots; ++s)
+    for (int s = 1; s < kTexts; ++s)
         if (!texts[size_t(s)].isEmpty())
             total += texts[size_t(s)].size() + 1;
     m_end.fill(0);
     if (total > kMaxBlock) {
         auto* wide = new Wide;
-        for (int s = 1; s < kSlots; ++s)
-            wide->record[size_t(s)] = texts[size_t(s)].toString();
+        for (int s = 1; s < kTexts; ++s)
+            wide->texts[size_t(s)] = texts[size_t(s)].toString();
         m_text = QString();
         m_wide = QExplicitlySharedDataPointer<const Wide>(wide);
         return;
@@ -59,7 +59,7 @@ void ContactRecord::assign(const std::array<QStringView, kSlots>& texts)
     QString block(total, Qt::Uninitialized);
     QChar* out = block.data();
     qsizetype at = 0;
-    for (int s = 1; s < kSlots; ++s) {
+    for (int s = 1; s < kTexts; ++s) {
         const QStringView t = texts[size_t(s)];
         if (!t.isEmpty()) {
             std::memcpy(out + at, t.data(), size_t(t.size()) * sizeof(QChar));
@@ -73,21 +73,31 @@ void ContactRecord::assign(const std::array<QStringView, kSlots>& texts)
 
 void ContactRecord::assign(const Record& record)
 {
-    std::array<QStringView, kSlots> texts;
-    for (int s = 1; s < kSlots; ++s)
-        texts[size_t(s)] = record[size_t(s)];
+    // Copies first: the texts kept may lie in this record's block.
+    std::array<QString, kTexts> kept;
+    std::array<QStringView, kTexts> texts;
+    for (int s = 1; s < kTexts; ++s) {
+        if (s < kSlots) {
+            texts[size_t(s)] = record[size_t(s)];
+        } else {
+            kept[size_t(s)] = (*this)[size_t(s)];
+            texts[size_t(s)] = kept[size_t(s)];
+        }
+    }
     assign(texts);
 }
 
 void ContactRecord::set(size_t slot, QStringView text)
 {
-    if (slot == 0 || slot >= size_t(kSlots))
+    if (slot == 0 || slot >= size_t(kTexts))
         return; // slot 0 belongs to no field
     const QString keep = text.toString(); // the text may lie in this record's block
-    const Record now = toRecord();
-    std::array<QStringView, kSlots> texts;
-    for (int s = 1; s < kSlots; ++s)
+    std::array<QString, kTexts> now;
+    std::array<QStringView, kTexts> texts;
+    for (int s = 1; s < kTexts; ++s) {
+        now[size_t(s)] = (*this)[size_t(s)];
         texts[size_t(s)] = now[size_t(s)];
+    }
     texts[slot] = keep;
     assign(texts);
 }
@@ -102,7 +112,7 @@ Record ContactRecord::toRecord() const
 
 bool ContactRecord::operator==(const ContactRecord& other) const
 {
-    for (int s = 1; s < kSlots; ++s)
+    for (int s = 1; s < kTexts; ++s)
         if (view(size_t(s)) != other.view(size_t(s)))
             return false;
     return true;

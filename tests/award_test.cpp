@@ -31,7 +31,7 @@ Contact make(const Qso& q)
     c.record[WorkField::Mode] = q.mode;
     c.record[WorkField::Date] = q.date;
     c.record[WorkField::Callsign] = q.call;
-    c.timeOn = q.time;
+    c.setTimeOn(q.time);
     c.county = q.county;
     c.state = q.state;
     c.dxcc = q.dxcc;

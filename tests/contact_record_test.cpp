@@ -82,6 +82,33 @@ TEST(ContactRecord, WritingOneFieldKeepsTheOthers)
     EXPECT_FALSE(c.record == ContactRecord(sample()));
 }
 
+TEST(ContactRecord, TheContactsOtherTextsStayWhenItsRecordIsWritten)
+{
+    // The time and modes live in the record's block after its fields; a
+    // record written whole or a field at a time leaves them, in a record of
+    // the usual size and in one too long for the block's offsets.
+    for (const QString& remark : {QStringLiteral("short"), QString(70000, u'x')}) {
+        Contact c;
+        c.setTimeOn(QStringLiteral("1234"));
+        c.setMode(QStringLiteral("MFSK"));
+        c.setSubmode(QStringLiteral("FT4"));
+        c.setPropMode(QStringLiteral("SAT"));
+        Record r = sample();
+        r[WorkField::Remark2] = remark;
+        c.record = r;
+        c.record[WorkField::Jcc] = QStringLiteral("1001");
+        c.setMode(c.submode()); // one text from another in the same block
+        EXPECT_EQ(c.timeOn(), QStringLiteral("1234"));
+        EXPECT_EQ(c.mode(), QStringLiteral("FT4"));
+        EXPECT_EQ(c.submode(), QStringLiteral("FT4"));
+        EXPECT_EQ(c.propMode(), QStringLiteral("SAT"));
+        r[WorkField::Jcc] = QStringLiteral("1001");
+        EXPECT_EQ(c.record.toRecord(), r); // the record alone, without them
+        EXPECT_EQ(c.record.size(), r.size());
+        EXPECT_FALSE(c.record == ContactRecord(r)); // they count when records are held together
+    }
+}
+
 TEST(ContactRecord, LogFromItsFileAsFromItsBytes)
 {
     // Several megabytes, so that the reader gives pages back in the middle of

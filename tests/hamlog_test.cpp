@@ -156,7 +156,7 @@ TEST(ReadHamlogCsv, ShiftJisBareFields)
 
     const Contact& a = r.contacts[0];
     EXPECT_EQ(a.record[WorkField::Date], QStringLiteral("20240105"));
-    EXPECT_EQ(a.timeOn, QStringLiteral("1234"));
+    EXPECT_EQ(a.timeOn(), QStringLiteral("1234"));
     EXPECT_EQ(a.utcOffsetMinutes, 540);
     EXPECT_EQ(a.record[WorkField::Band], QStringLiteral("7"));
     EXPECT_EQ(a.record[WorkField::Mode], QStringLiteral("CW"));
@@ -181,7 +181,7 @@ TEST(ReadHamlogCsv, ShiftJisBareFields)
     EXPECT_EQ(r.contacts[2].qslRoute, QChar(u'N'));
     EXPECT_FALSE(r.contacts[2].confirmed);
     EXPECT_EQ(r.contacts[3].record[WorkField::Date], QStringLiteral("20641231"));
-    EXPECT_EQ(r.contacts[3].timeOn, QStringLiteral("0915"));
+    EXPECT_EQ(r.contacts[3].timeOn(), QStringLiteral("0915"));
     EXPECT_EQ(r.contacts[3].utcOffsetMinutes, 540);
     EXPECT_EQ(r.contacts[3].record[WorkField::Jcc], QString());
     EXPECT_EQ(r.contacts[3].state, QStringLiteral("33"));
@@ -214,11 +214,11 @@ TEST(ReadHamlogCsv, Utf8WithByteOrderMarkEveryFieldQuoted)
     // 23:30 UTC on the 1st and 08:30 Japan time on the 2nd are the same
     // moment: both stay as logged, neither is shifted.
     EXPECT_EQ(a.record[WorkField::Date], QStringLiteral("20240301"));
-    EXPECT_EQ(a.timeOn, QStringLiteral("2330"));
+    EXPECT_EQ(a.timeOn(), QStringLiteral("2330"));
     EXPECT_EQ(a.utcOffsetMinutes, 0);
     const Contact& b = r.contacts[1];
     EXPECT_EQ(b.record[WorkField::Date], QStringLiteral("20240302"));
-    EXPECT_EQ(b.timeOn, QStringLiteral("0830"));
+    EXPECT_EQ(b.timeOn(), QStringLiteral("0830"));
     EXPECT_EQ(b.utcOffsetMinutes, 540);
     EXPECT_EQ(b.record[WorkField::Band], QStringLiteral("10"));
     EXPECT_EQ(b.qslRoute, QChar(u'J'));
@@ -226,7 +226,7 @@ TEST(ReadHamlogCsv, Utf8WithByteOrderMarkEveryFieldQuoted)
     // Past midnight in Japan, still the day before in UTC.
     const Contact& c = r.contacts[2];
     EXPECT_EQ(c.record[WorkField::Date], QStringLiteral("20240302"));
-    EXPECT_EQ(c.timeOn, QStringLiteral("0010"));
+    EXPECT_EQ(c.timeOn(), QStringLiteral("0010"));
     EXPECT_EQ(c.utcOffsetMinutes, 540);
     EXPECT_EQ(c.record[WorkField::Band], QStringLiteral("5600"));
     EXPECT_TRUE(c.confirmed) << "received without being sent";

@@ -40,12 +40,12 @@ Contact contactOf(const Logged& l)
     c.record[WorkField::Band] = QString::fromLatin1(l.band);
     c.record[WorkField::Date] = QString::fromLatin1(l.date);
     c.record[WorkField::Callsign] = QString::fromLatin1(l.call);
-    c.mode = QString::fromLatin1(l.mode);
-    c.submode = QString::fromLatin1(l.submode);
-    c.record[WorkField::Mode] = c.submode.isEmpty() ? c.mode : c.submode;
+    c.setMode(QString::fromLatin1(l.mode));
+    c.setSubmode(QString::fromLatin1(l.submode));
+    c.record[WorkField::Mode] = c.submode().isEmpty() ? c.mode() : c.submode();
     c.txPower = l.power;
-    c.propMode = QString::fromLatin1(l.prop);
-    c.timeOn = QString::fromLatin1(l.time);
+    c.setPropMode(QString::fromLatin1(l.prop));
+    c.setTimeOn(QString::fromLatin1(l.time));
     c.utcOffsetMinutes = l.offset;
     c.dxcc = l.dxcc;
     c.confirmed = l.confirmed;
@@ -448,13 +448,13 @@ TEST(EndorsementFields, ReadFromAdif)
     ASSERT_EQ(r.contacts.size(), 2u);
     const Contact& a = r.contacts[0];
     EXPECT_EQ(a.record[WorkField::Mode], QStringLiteral("FT4"));
-    EXPECT_EQ(a.mode, QStringLiteral("MFSK"));
-    EXPECT_EQ(a.submode, QStringLiteral("FT4"));
+    EXPECT_EQ(a.mode(), QStringLiteral("MFSK"));
+    EXPECT_EQ(a.submode(), QStringLiteral("FT4"));
     EXPECT_FLOAT_EQ(a.txPower, 4.5f);
-    EXPECT_EQ(a.propMode, QStringLiteral("SAT"));
+    EXPECT_EQ(a.propMode(), QStringLiteral("SAT"));
     const Contact& b = r.contacts[1];
     EXPECT_EQ(b.txPower, -1) << "not a number";
-    EXPECT_TRUE(b.propMode.isEmpty());
+    EXPECT_TRUE(b.propMode().isEmpty());
     EXPECT_TRUE(KeptByEndorsements(b, {.dstar = true}));
     EXPECT_FALSE(KeptByEndorsements(a, {.dstar = true}));
 }

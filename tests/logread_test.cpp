@@ -229,7 +229,7 @@ TEST(ReadAdi, FieldsGoToTheirSlots)
     want[WorkField::Callsign] = QStringLiteral("JA1ABC");
     for (size_t slot = 0; slot < want.size(); ++slot)
         EXPECT_EQ(c.record[slot], want[slot]) << "slot " << slot;
-    EXPECT_EQ(c.timeOn, QStringLiteral("0123"));
+    EXPECT_EQ(c.timeOn(), QStringLiteral("0123"));
     EXPECT_EQ(c.county, QStringLiteral("100101"));
     EXPECT_EQ(c.state, QStringLiteral("13"));
     EXPECT_EQ(c.dxcc, 339);
@@ -415,7 +415,7 @@ TEST(ReadWorkFileContacts, EveryLineInOrderWithoutDxccOrTime)
     EXPECT_EQ(a.record[WorkField::Band], QStringLiteral("7"));
     EXPECT_EQ(a.county, QStringLiteral("100101"));
     EXPECT_EQ(a.dxcc, -1);
-    EXPECT_TRUE(a.timeOn.isEmpty());
+    EXPECT_TRUE(a.timeOn().isEmpty());
     EXPECT_EQ(r.contacts[2].record[WorkField::Band], QStringLiteral("430"));
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(r.problems[0].record, 2);

@@ -22,7 +22,7 @@ Contact qso(const char* call, const char16_t* county, const char* date, bool con
     c.record[WorkField::Band] = QStringLiteral("7");
     c.record[WorkField::Date] = QString::fromLatin1(date);
     c.record[WorkField::Callsign] = QString::fromLatin1(call);
-    c.timeOn = QStringLiteral("1200");
+    c.setTimeOn(QStringLiteral("1200"));
     c.dxcc = 339;
     c.confirmed = confirmed;
     return c;

@@ -30,7 +30,7 @@ Contact contactOf(const Logged& l)
     c.record[WorkField::Band] = QStringLiteral("7");
     c.record[WorkField::Date] = QString::fromLatin1(l.date);
     c.record[WorkField::Callsign] = QString::fromLatin1(l.call);
-    c.timeOn = QString::fromLatin1(l.time);
+    c.setTimeOn(QString::fromLatin1(l.time));
     c.utcOffsetMinutes = l.offset;
     c.dxcc = l.dxcc;
     c.confirmed = true;

@@ -38,10 +38,8 @@ inline QString ReadDifference(const LogReadResult& a, const LogReadResult& b)
         for (size_t s = 0; s < x.record.size(); ++s)
             if (x.record[s] != y.record[s])
                 return at + differ("record field", x.record[s], y.record[s]);
-        if (x.timeOn != y.timeOn || x.county != y.county || x.state != y.state || x.mode != y.mode
-            || x.submode != y.submode || x.propMode != y.propMode)
-            return at + differ("time, county, state or modes", x.timeOn + u' ' + x.county + u' ' + x.state,
-                               y.timeOn + u' ' + y.county + u' ' + y.state);
+        if (x.county != y.county || x.state != y.state)
+            return at + differ("county or state", x.county + u' ' + x.state, y.county + u' ' + y.state);
         if (x.utcOffsetMinutes != y.utcOffsetMinutes || x.dxcc != y.dxcc || x.qslRoute != y.qslRoute
             || x.txPower != y.txPower || x.confirmed != y.confirmed)
             return at + differ("offset, DXCC, route, power or confirmation", number(x.dxcc), number(y.dxcc));
