@@ -16,6 +16,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -24,25 +26,53 @@ namespace {
 
 using adif::FieldCount;
 
+// Byte classes the scan asks about at every byte, looked up.
+constexpr std::array<bool, 256> byteClass(std::initializer_list<char> members)
+{
+    std::array<bool, 256> t{};
+    for (char c : members)
+        t[static_cast<unsigned char>(c)] = true;
+    return t;
+}
+constexpr auto kBlank = byteClass({' ', '\t', '\r', '\n'});
+constexpr auto kTagStop = byteClass({'>', '<', ':'}); // what ends a tag or a part of it
+
 inline bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return kBlank[static_cast<unsigned char>(c)];
 }
 
+inline std::uint64_t word(const char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+inline std::uint32_t halfWord(const char* p)
+{
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// A word at a time, the last one overlapping the one before.
 bool isAscii(const char* p, qsizetype n)
 {
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        if (w & 0x8080808080808080ull)
-            return false;
+    if (n >= 8) {
+        std::uint64_t any = 0;
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            any |= word(p + i);
+        return !((any | word(p + n - 8)) & 0x8080808080808080ull);
     }
-    for (; i < n; ++i)
+    if (n >= 4)
+        return !((halfWord(p) | halfWord(p + n - 4)) & 0x80808080u);
+    for (qsizetype i = 0; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) >= 0x80)
             return false;
     return true;
 }
+
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. Text
 // in code page 932 practically never passes.
@@ -118,12 +148,13 @@ inline QByteArrayView trimmedBlanks(QByteArrayView v)
 }
 
 // Fields whose values repeat from contact to contact: one string for each
-// value saves an allocation per contact and the memory of it.
+// value saves an allocation per contact and the memory of it. What goes into
+// the contact's record only (a date, a time) is decoded into a buffer instead.
 constexpr bool kShared[FieldCount] = {
-    /*Call*/ false, /*QsoDate*/ true, /*TimeOn*/ true, /*Band*/ true, /*Freq*/ true,
+    /*Call*/ false, /*QsoDate*/ false, /*TimeOn*/ false, /*Band*/ true, /*Freq*/ true,
     /*Mode*/ true, /*Submode*/ true, /*Name*/ false, /*NameIntl*/ false, /*Qth*/ false,
     /*QthIntl*/ false, /*Comment*/ false, /*CommentIntl*/ false, /*Notes*/ false,
-    /*NotesIntl*/ false, /*SrxString*/ false, /*Srx*/ false, /*Cnty*/ true, /*Gridsquare*/ true,
+    /*NotesIntl*/ false, /*SrxString*/ false, /*Srx*/ false, /*Cnty*/ true, /*Gridsquare*/ false,
     /*State*/ true, /*Dxcc*/ true, /*QslRcvd*/ true, /*LotwQslRcvd*/ true, /*EqslQslRcvd*/ true,
     /*StationCallsign*/ true, /*Operator*/ true, /*TxPwr*/ true, /*PropMode*/ true,
 };
@@ -225,14 +256,14 @@ private:
             qsizetype close = open + 1, colon = -1, typeColon = -1;
             for (; close < m_n; ++close) {
                 const char c = m_s[close];
-                if (c == '>' || c == '<')
+                if (!kTagStop[static_cast<unsigned char>(c)])
+                    continue;
+                if (c != ':')
                     break;
-                if (c == ':') {
-                    if (colon < 0)
-                        colon = close;
-                    else if (typeColon < 0)
-                        typeColon = close;
-                }
+                if (colon < 0)
+                    colon = close;
+                else if (typeColon < 0)
+                    typeColon = close;
             }
             if (close == m_n || m_s[close] == '<') {
                 // Header text is free text and may hold a '<' of its own.
@@ -345,20 +376,20 @@ private:
         return span.end;
     }
 
-    // A logger writes its fields in the same order record after record: the
-    // name of the k-th tag is held against the k-th of the record before
-    // before the table is asked.
+    // A file names the same few fields over and over: a name is looked up in
+    // a small table of the names met before, as written, before the table of
+    // fields is asked.
     int fieldOf(QByteArrayView name)
     {
-        const int k = m_fieldsInRecord - 1;
-        if (k >= kRemembered || name.size() > Remembered::kLongest)
+        const qsizetype n = name.size();
+        if (n == 0 || n > Remembered::kLongest)
             return adif::FieldOf(name);
-        Remembered& seen = m_remembered[size_t(k)];
-        if (seen.size == name.size() && SameShortBytes(seen.name, name.data(), name.size()))
+        Remembered& seen = m_remembered[ShortHash(name) % kRemembered];
+        if (seen.size == n && SameShortBytes(seen.name, name.data(), n))
             return seen.field;
         seen.field = adif::FieldOf(name);
-        seen.size = qint8(name.size());
-        std::memcpy(seen.name, name.data(), size_t(name.size()));
+        seen.size = qint8(n);
+        std::memcpy(seen.name, name.data(), size_t(n));
         return seen.field;
     }
 
@@ -596,7 +627,7 @@ private:
         char name[kLongest];
         int field = -1;
     };
-    static constexpr int kRemembered = 40;
+    static constexpr unsigned kRemembered = 256;
     std::array<Remembered, kRemembered> m_remembered;
     adif::Values m_held;   // each field's own decoded value or buffer
     adif::ValueRefs m_refs; // the record's values where they are held
