@@ -425,9 +425,12 @@ private:
         QString t = isAscii(bytes.data(), bytes.size()) ? QString::fromLatin1(bytes)
                     : m_utf8                            ? QString::fromUtf8(bytes)
                                                         : fromAnsi(bytes, &ok);
-        if (!ok && !m_badBytesTold) {
-            m_badBytesTold = true; // once a line
-            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnreadable932(m_line));
+        if (!ok) {
+            m_unreadable = true;
+            if (!m_badBytesTold) {
+                m_badBytesTold = true; // once a line
+                m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnreadable932(m_line));
+            }
         }
         if (trim && !t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) // a full-width blank, a form feed
             t = t.trimmed();
@@ -444,10 +447,10 @@ private:
         return decode(one, trim);
     }
 
-    // The column's text through the last value seen there.
     // The column's text, the same string for the same bytes; convert makes
     // the value from the text on a miss, and may set m_keep false to have a
-    // value made (and told) again next time.
+    // value made (and told) again next time. Unreadable bytes are told each
+    // time too, also where the line told of others before.
     template <typename Convert>
     QString shared(int column, SharedTexts& cache, Convert&& convert, QString* extra = nullptr)
     {
@@ -467,9 +470,9 @@ private:
             }
         }
         m_keep = true;
-        const qint64 problems = m_r.problemCount;
+        m_unreadable = false;
         QString value = convert(text(column), extra);
-        if (free && m_keep && m_r.problemCount == problems) // unreadable bytes are told each time
+        if (free && m_keep && !m_unreadable)
             SharedTexts::keep(free, bytes, value, extra ? *extra : QString());
         return value;
     }
@@ -574,6 +577,7 @@ private:
     qsizetype m_start = 0;
     bool m_utf8 = true;
     bool m_keep = true;
+    bool m_unreadable = false; // bytes decoded since shared() began a value were unreadable
     bool m_badBytesTold = false;
     int m_line = 0;
     std::array<Span, ColumnCount> m_spans;
