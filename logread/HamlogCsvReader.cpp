@@ -1,16 +1,20 @@
 // The file is read in one piece and scanned as bytes a line at a time; a line
 // always ends at its line break, also inside quotes, so that one stray quote
-// costs one line and not the rest of the file.
+// costs one line and not the rest of the file. A big file is read in two
+// halves at once, the second from the start of a line near the middle.
 
 #include "logread/HamlogCsvReader.h"
 
 #include "logread/AdifFields.h"
 #include "logread/LogReadTexts.h"
+#include "logread/PassedPages.h"
 #include "logread/ShortHash.h"
+#include "logread/SplitRead.h"
 #include "platform/Ansi.h"
 
 #include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 #include <array>
@@ -301,42 +305,52 @@ private:
     std::vector<Slot> m_slots;
 };
 
+// The file as either half of a read sees it.
+struct CsvBytes {
+    const char* s = nullptr;
+    qsizetype n = 0;
+    qsizetype start = 0; // past a byte-order mark
+    bool bom = false;
+};
+
+CsvBytes csvBytesOf(const QByteArray& bytes)
+{
+    CsvBytes b;
+    b.s = bytes.constData();
+    b.n = bytes.size();
+    b.bom = b.n >= 3 && std::memcmp(b.s, "\xEF\xBB\xBF", 3) == 0;
+    b.start = b.bom ? 3 : 0;
+    return b;
+}
+
 class CsvParser {
 public:
-    CsvParser(const QByteArray& bytes, LogReadResult& result, PassedPages& pages)
+    CsvParser(const CsvBytes& bytes, bool utf8, LogReadResult& result, PassedPages& pages,
+              splitread::Pieces* pieces = nullptr)
         : m_r(result)
         , m_pages(pages)
+        , m_pieces(pieces)
+        , m_s(bytes.s)
+        , m_utf8(utf8)
     {
-        m_s = bytes.constData();
-        m_n = bytes.size();
-        const bool bom = m_n >= 3 && std::memcmp(m_s, "\xEF\xBB\xBF", 3) == 0;
-        if (bom)
-            m_start = 3;
-        // A byte-order mark says UTF-8 whatever follows.
-        m_utf8 = bom || adif::IsUtf8(QByteArrayView(m_s + m_start, m_n - m_start));
-        m_r.utf8 = m_utf8;
     }
 
-    void run()
+    // The lines from `from` up to `to` (the file's end or just past a line
+    // feed), the first of them numbered `line`.
+    void run(qsizetype from, qsizetype to, int line)
     {
-        // Room for a contact a line, and no more: a contact is large.
-        qsizetype lines = 1;
-        for (const char* p = m_s + m_start; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(m_s + m_n - p))));
-             ++p)
-            ++lines;
-        m_r.contacts.reserve(size_t(lines));
-        qsizetype pos = m_start;
-        int line = 0;
-        while (pos < m_n) {
-            ++line;
-            const auto* nl = static_cast<const char*>(std::memchr(m_s + pos, '\n', size_t(m_n - pos)));
-            const qsizetype next = nl ? nl - m_s + 1 : m_n;
-            qsizetype end = nl ? nl - m_s : m_n;
+        qsizetype pos = from;
+        while (pos < to) {
+            const auto* nl = static_cast<const char*>(std::memchr(m_s + pos, '\n', size_t(to - pos)));
+            const qsizetype next = nl ? nl - m_s + 1 : to;
+            qsizetype end = nl ? nl - m_s : to;
             if (end > pos && m_s[end - 1] == '\r')
                 --end;
-            readLine(line, pos, end);
+            readLine(line++, pos, end);
             pos = next;
             m_pages.passed(pos);
+            if (m_pieces)
+                m_pieces->collect(m_r.contacts);
         }
     }
 
@@ -572,9 +586,8 @@ private:
 
     LogReadResult& m_r;
     PassedPages& m_pages;
+    splitread::Pieces* m_pieces = nullptr;
     const char* m_s = nullptr;
-    qsizetype m_n = 0;
-    qsizetype m_start = 0;
     bool m_utf8 = true;
     bool m_keep = true;
     bool m_unreadable = false; // bytes decoded since shared() began a value were unreadable
@@ -585,6 +598,82 @@ private:
     QHash<int, QString> m_dates;
     std::array<QString, 2400> m_times;
 };
+
+// What the first look at a part of the file finds, both halves at once.
+struct PartTraits {
+    bool utf8 = true;
+    qsizetype lineFeeds = 0;
+};
+
+PartTraits traitsOf(const CsvBytes& b, qsizetype from, qsizetype to)
+{
+    PartTraits t;
+    // A byte-order mark says UTF-8 whatever follows.
+    t.utf8 = b.bom || adif::IsUtf8(QByteArrayView(b.s + from, to - from));
+    t.lineFeeds = std::count(b.s + from, b.s + to, '\n');
+    return t;
+}
+
+LogReadResult emptyResult(bool utf8)
+{
+    LogReadResult r;
+    r.kind = LogKind::HamlogCsv;
+    r.opened = true;
+    r.utf8 = utf8;
+    return r;
+}
+
+LogReadResult readInOnePass(const CsvBytes& b, PassedPages& pages)
+{
+    const PartTraits t = traitsOf(b, b.start, b.n);
+    LogReadResult r = emptyResult(t.utf8);
+    // Room for a contact a line, and no more: a contact is large.
+    r.contacts.reserve(size_t(t.lineFeeds) + 1);
+    CsvParser(b, t.utf8, r, pages).run(b.start, b.n, 1);
+    return r;
+}
+
+// Both halves at once, the second from `at`, just past a line feed. A line
+// always ends at its line feed, also inside quotes, so the first half ends
+// there between two lines and the halves always meet; the second needs only
+// its first line's number. The caches each half keeps for itself give the
+// same values for the same bytes.
+LogReadResult readInHalves(const CsvBytes& b, qsizetype at, PassedPages& pages, PassedPages& secondPages)
+{
+    PartTraits first, second;
+    splitread::RunBeside([&] { first = traitsOf(b, b.start, at); }, [&] { second = traitsOf(b, at, b.n); });
+    const bool utf8 = first.utf8 && second.utf8; // the split is no character's middle
+
+    // Each half's result on a cache line of its own: both are written at every line.
+    struct alignas(128) Half {
+        LogReadResult r;
+    };
+    Half head{emptyResult(utf8)}, tail{emptyResult(utf8)};
+    head.r.contacts.reserve(size_t(first.lineFeeds + second.lineFeeds) + 1);
+    tail.r.contacts.reserve(splitread::Pieces::kPiece);
+    splitread::Pieces pieces;
+    const int secondLine = int(first.lineFeeds) + 1;
+    splitread::RunBeside([&] { CsvParser(b, utf8, head.r, pages).run(b.start, at, 1); },
+                         [&] { CsvParser(b, utf8, tail.r, secondPages, &pieces).run(at, b.n, secondLine); });
+    splitread::Join(head.r, std::move(tail.r), std::move(pieces));
+    return std::move(head.r);
+}
+
+// Just past the first line feed at or after `from`, if a line starts there;
+// -1 when none does.
+qsizetype lineStartFrom(const CsvBytes& b, qsizetype from)
+{
+    const auto* nl = static_cast<const char*>(std::memchr(b.s + from, '\n', size_t(b.n - from)));
+    return nl && nl + 1 < b.s + b.n ? nl + 1 - b.s : -1;
+}
+
+void finish(LogReadResult& r)
+{
+    if (r.contacts.empty()) {
+        r.opened = false;
+        r.error = LogReadTexts::CsvNothingRead(r.problems.empty() ? QString() : r.problems.front().text);
+    }
+}
 
 } // namespace
 } // namespace hamlog
@@ -597,14 +686,25 @@ LogReadResult ReadHamlogCsv(const QByteArray& bytes)
 
 LogReadResult ReadHamlogCsv(const QByteArray& bytes, PassedPages& pages)
 {
+    const hamlog::CsvBytes b = hamlog::csvBytesOf(bytes);
     LogReadResult r;
-    r.kind = LogKind::HamlogCsv;
-    r.opened = true;
-    hamlog::CsvParser parser(bytes, r, pages);
-    parser.run();
-    if (r.contacts.empty()) {
-        r.opened = false;
-        r.error = LogReadTexts::CsvNothingRead(r.problems.empty() ? QString() : r.problems.front().text);
+    const qsizetype at = splitread::Worth(b.n) ? hamlog::lineStartFrom(b, b.start + (b.n - b.start) / 2) : -1;
+    if (at > 0) {
+        PassedPages second = pages.startingAt(at);
+        r = hamlog::readInHalves(b, at, pages, second);
+    } else {
+        r = hamlog::readInOnePass(b, pages);
     }
+    hamlog::finish(r);
+    return r;
+}
+
+LogReadResult splitread::ReadHamlogCsvSplitAt(const QByteArray& bytes, qsizetype at)
+{
+    const hamlog::CsvBytes b = hamlog::csvBytesOf(bytes);
+    PassedPages none, second;
+    LogReadResult r = at > b.start && at <= b.n && b.s[at - 1] == '\n' ? hamlog::readInHalves(b, at, none, second)
+                                                                        : hamlog::readInOnePass(b, none);
+    hamlog::finish(r);
     return r;
 }
