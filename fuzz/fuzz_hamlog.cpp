@@ -1,13 +1,16 @@
 // The HAMLOG CSV reader on any bytes. Whatever the input, a file is either
 // read with at least one contact or refused with a reason and none; every
 // contact has a call, a calendar date and a time with its zone; values carry
-// no blanks around them; each line read is a contact or told as skipped; and
-// a second reading gives the same. Then the input's pieces are written as a
-// sound file, every field quoted, and must read back exactly.
+// no blanks around them; each line read is a contact or told as skipped; a
+// second reading gives the same, and so does a reading in two halves, wherever
+// the second starts on a line. Then the input's pieces are written as a sound
+// file, every field quoted, and must read back exactly.
 
 #include "FuzzSupport.h"
 #include "logread/HamlogCsvReader.h"
 #include "logread/LogReader.h"
+#include "logread/SplitRead.h"
+#include "tests/support/SameRead.h"
 
 #include <QDate>
 #include <QStringList>
@@ -78,6 +81,20 @@ void checkTwice(const QByteArray& input)
         FUZZ_CHECK(a.problems[i].record == b.problems[i].record && a.problems[i].text == b.problems[i].text);
 }
 
+// Read in two halves, the second from the start of a line (the first few,
+// and the first after a third and after half of the bytes): the same as one pass.
+void checkHalves(const QByteArray& input, const LogReadResult& whole)
+{
+    std::vector<qsizetype> starts;
+    for (qsizetype at = 0; starts.size() < 5 && (at = input.indexOf('\n', at)) >= 0; ++at)
+        starts.push_back(at + 1);
+    for (qsizetype from : {input.size() / 3, input.size() / 2})
+        if (const qsizetype at = input.indexOf('\n', from); at >= 0)
+            starts.push_back(at + 1);
+    for (qsizetype at : starts)
+        FUZZ_CHECK(ReadDifference(splitread::ReadHamlogCsvSplitAt(input, at), whole).isEmpty());
+}
+
 QByteArray quoted(const QString& value)
 {
     QByteArray b = value.toUtf8();
@@ -128,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = fuzzBytes(data, size);
     checkTwice(input);
+    checkHalves(input, ReadHamlogCsv(input));
     // Each field reader on the input as text.
     const QString text = QString::fromUtf8(input.left(64));
     QString band;

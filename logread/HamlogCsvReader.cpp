@@ -1,21 +1,25 @@
 // The file is read in one piece and scanned as bytes a line at a time; a line
 // always ends at its line break, also inside quotes, so that one stray quote
-// costs one line and not the rest of the file.
+// costs one line and not the rest of the file. A big file is read in two
+// halves at once, the second from the start of a line near the middle.
 
 #include "logread/HamlogCsvReader.h"
 
 #include "logread/AdifFields.h"
 #include "logread/LogReadTexts.h"
+#include "logread/PassedPages.h"
 #include "logread/ShortHash.h"
+#include "logread/SplitRead.h"
 #include "platform/Ansi.h"
 
 #include <QDate>
-#include <QHash>
-#include <cstdint>
-#include <type_traits>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace hamlog {
@@ -127,32 +131,58 @@ bool timeNumber(const C* s, qsizetype n, int* hhmm, int* offset)
     return true;
 }
 
+// The date's eight digits into `out`.
+void writeDate(int yyyymmdd, char16_t* out)
+{
+    for (int i = 7; i >= 0; --i, yyyymmdd /= 10)
+        out[i] = char16_t(u'0' + yyyymmdd % 10);
+}
+
 QString dateText(int yyyymmdd)
 {
     QString t(8, Qt::Uninitialized);
-    for (int i = 7; i >= 0; --i, yyyymmdd /= 10)
-        t[i] = QChar(u'0' + yyyymmdd % 10);
+    writeDate(yyyymmdd, reinterpret_cast<char16_t*>(t.data()));
     return t;
 }
 
+// "HHMM" for every minute of the day and "00".."99", made when compiling:
+// contacts' times and prefectures point into them instead of sharing a string
+// whose count every copy would have to move, on two processors at once.
+struct DigitTexts {
+    char16_t times[24 * 60][5] = {};
+    char16_t pairs[100][3] = {};
+};
+
+constexpr DigitTexts makeDigitTexts()
+{
+    DigitTexts t;
+    for (int h = 0; h < 24; ++h)
+        for (int m = 0; m < 60; ++m) {
+            char16_t* out = t.times[h * 60 + m];
+            out[0] = char16_t(u'0' + h / 10);
+            out[1] = char16_t(u'0' + h % 10);
+            out[2] = char16_t(u'0' + m / 10);
+            out[3] = char16_t(u'0' + m % 10);
+        }
+    for (int n = 0; n < 100; ++n) {
+        t.pairs[n][0] = char16_t(u'0' + n / 10);
+        t.pairs[n][1] = char16_t(u'0' + n % 10);
+    }
+    return t;
+}
+
+constexpr DigitTexts kDigitTexts = makeDigitTexts();
+
+// hhmm is a valid time of day.
 QString timeText(int hhmm)
 {
-    QString t(4, Qt::Uninitialized);
-    for (int i = 3; i >= 0; --i, hhmm /= 10)
-        t[i] = QChar(u'0' + hhmm % 10);
-    return t;
+    const char16_t* t = kDigitTexts.times[hhmm / 100 * 60 + hhmm % 100];
+    return QString::fromRawData(reinterpret_cast<const QChar*>(t), 4);
 }
 
-// "00".."99" made once: every contact's prefecture shares one of them.
-const QString& twoDigits(int n)
+QString twoDigits(int n)
 {
-    static const auto texts = [] {
-        std::array<QString, 100> t;
-        for (int i = 0; i < 100; ++i)
-            t[size_t(i)] = QString::asprintf("%02d", i);
-        return t;
-    }();
-    return texts[size_t(n)];
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kDigitTexts.pairs[n]), 2);
 }
 
 // Band names as HAMLOG writes them whose number lies outside the band's ADIF
@@ -247,12 +277,47 @@ inline bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// A blank as QChar::isSpace has it, below 0x80.
+inline bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 bool isAscii(const char* p, qsizetype n)
 {
-    for (qsizetype i = 0; i < n; ++i)
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) >= 0x80)
             return false;
     return true;
+}
+
+// The first `c` in s[from, to), or `to`. Fields are a few bytes long: eight
+// at a time, without a call.
+inline qsizetype findByte(const char* s, qsizetype from, qsizetype to, char c)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
+        for (; from + 8 <= to; from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + from, 8);
+            w ^= pattern; // a zero byte where c is
+            // The lowest bit set marks the first zero byte (those above it may be wrong).
+            const std::uint64_t zero = (w - ones) & ~w & (ones << 7);
+            if (zero)
+                return from + std::countr_zero(zero) / 8;
+        }
+    }
+    while (from < to && s[from] != c)
+        ++from;
+    return from;
 }
 
 struct Span {
@@ -261,12 +326,19 @@ struct Span {
 };
 
 // A column's values by their bytes, one slot for each hash value, the last
-// value in it kept: runs of one value (a day's band and mode) always hit, and
-// values that repeat across the log (modes, codes, towns) mostly do; the
-// contacts then share one string, which saves both time and memory.
+// value in it kept: runs of one value (a day's band) always hit, and values
+// that repeat across the log (codes, towns) mostly do. What a contact keeps
+// (its county and state) is then one string shared by many contacts, and
+// what is slow to make (a band, text in code page 932) is made once.
 class SharedTexts {
 public:
     static constexpr qsizetype kKey = 22;
+
+    // size: the slots, a power of two; more where a log has many values.
+    explicit SharedTexts(size_t size = 1024)
+        : m_mask(size - 1)
+    {
+    }
 
     struct Slot {
         qint8 size = -1;
@@ -281,62 +353,71 @@ public:
         if (bytes.size() > kKey)
             return nullptr;
         if (m_slots.empty())
-            m_slots.resize(kSlots);
-        Slot& slot = m_slots[ShortHash(bytes) & (kSlots - 1)];
+            m_slots.resize(m_mask + 1);
+        Slot& slot = m_slots[ShortHash(bytes) & m_mask];
         if (slot.size == bytes.size() && SameShortBytes(slot.key, bytes.data(), bytes.size()))
             return &slot;
         *free = &slot;
         return nullptr;
     }
-    static void keep(Slot* slot, QByteArrayView bytes, const QString& value, const QString& extra = QString())
+    // The slot is to hold these bytes' value: the caller puts it in.
+    static void claim(Slot* slot, QByteArrayView bytes)
     {
         std::memcpy(slot->key, bytes.data(), size_t(bytes.size()));
         slot->size = qint8(bytes.size());
-        slot->value = value;
-        slot->extra = extra;
     }
 
 private:
-    static constexpr size_t kSlots = 1024;
+    size_t m_mask;
     std::vector<Slot> m_slots;
 };
 
+// The file as either half of a read sees it.
+struct CsvBytes {
+    const char* s = nullptr;
+    qsizetype n = 0;
+    qsizetype start = 0; // past a byte-order mark
+    bool bom = false;
+};
+
+CsvBytes csvBytesOf(const QByteArray& bytes)
+{
+    CsvBytes b;
+    b.s = bytes.constData();
+    b.n = bytes.size();
+    b.bom = b.n >= 3 && std::memcmp(b.s, "\xEF\xBB\xBF", 3) == 0;
+    b.start = b.bom ? 3 : 0;
+    return b;
+}
+
 class CsvParser {
 public:
-    CsvParser(const QByteArray& bytes, LogReadResult& result, PassedPages& pages)
+    CsvParser(const CsvBytes& bytes, bool utf8, LogReadResult& result, PassedPages& pages,
+              splitread::Pieces* pieces = nullptr)
         : m_r(result)
         , m_pages(pages)
+        , m_pieces(pieces)
+        , m_s(bytes.s)
+        , m_utf8(utf8)
     {
-        m_s = bytes.constData();
-        m_n = bytes.size();
-        const bool bom = m_n >= 3 && std::memcmp(m_s, "\xEF\xBB\xBF", 3) == 0;
-        if (bom)
-            m_start = 3;
-        // A byte-order mark says UTF-8 whatever follows.
-        m_utf8 = bom || adif::IsUtf8(QByteArrayView(m_s + m_start, m_n - m_start));
-        m_r.utf8 = m_utf8;
     }
 
-    void run()
+    // The lines from `from` up to `to` (the file's end or just past a line
+    // feed), the first of them numbered `line`.
+    void run(qsizetype from, qsizetype to, int line)
     {
-        // Room for a contact a line, and no more: a contact is large.
-        qsizetype lines = 1;
-        for (const char* p = m_s + m_start; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(m_s + m_n - p))));
-             ++p)
-            ++lines;
-        m_r.contacts.reserve(size_t(lines));
-        qsizetype pos = m_start;
-        int line = 0;
-        while (pos < m_n) {
-            ++line;
-            const auto* nl = static_cast<const char*>(std::memchr(m_s + pos, '\n', size_t(m_n - pos)));
-            const qsizetype next = nl ? nl - m_s + 1 : m_n;
-            qsizetype end = nl ? nl - m_s : m_n;
+        qsizetype pos = from;
+        while (pos < to) {
+            const auto* nl = static_cast<const char*>(std::memchr(m_s + pos, '\n', size_t(to - pos)));
+            const qsizetype next = nl ? nl - m_s + 1 : to;
+            qsizetype end = nl ? nl - m_s : to;
             if (end > pos && m_s[end - 1] == '\r')
                 --end;
-            readLine(line, pos, end);
+            readLine(line++, pos, end);
             pos = next;
             m_pages.passed(pos);
+            if (m_pieces)
+                m_pieces->collect(m_r.contacts);
         }
     }
 
@@ -350,51 +431,8 @@ private:
             return; // a blank line (or the old end-of-file mark) is no contact
         ++m_r.recordsSeen;
         m_line = line;
-        int count = 0;
         bool unclosed = false;
-        i = from;
-        for (;;) {
-            Span span;
-            qsizetype j = i;
-            while (j < to && isBlank(m_s[j]))
-                ++j;
-            qsizetype after; // where the field's comma is, or `to`
-            if (j < to && m_s[j] == '"') {
-                span.begin = j + 1;
-                qsizetype k = j + 1;
-                for (;;) {
-                    const auto* q = static_cast<const char*>(std::memchr(m_s + k, '"', size_t(to - k)));
-                    if (!q) {
-                        unclosed = true;
-                        span.end = to;
-                        break;
-                    }
-                    const qsizetype at = q - m_s;
-                    if (at + 1 < to && m_s[at + 1] == '"') {
-                        span.doubledQuotes = true;
-                        k = at + 2;
-                        continue;
-                    }
-                    span.end = at;
-                    break;
-                }
-                // Whatever stands between the closing quote and the comma is dropped.
-                const auto* c = unclosed ? nullptr
-                                         : static_cast<const char*>(std::memchr(m_s + span.end, ',', size_t(to - span.end)));
-                after = c ? c - m_s : to;
-            } else {
-                const auto* c = static_cast<const char*>(std::memchr(m_s + i, ',', size_t(to - i)));
-                after = c ? c - m_s : to;
-                span.begin = i;
-                span.end = after;
-            }
-            if (count < ColumnCount)
-                m_spans[size_t(count)] = span;
-            ++count;
-            if (after >= to)
-                break;
-            i = after + 1;
-        }
+        const int count = split(from, to, &unclosed);
         if (unclosed)
             m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnclosedQuote(line));
         if (count < kNeededColumns) {
@@ -402,6 +440,49 @@ private:
             return;
         }
         buildContact(line);
+    }
+
+    // The line's fields, the first ColumnCount of them into m_spans; returns
+    // how many there are.
+    int split(qsizetype from, qsizetype to, bool* unclosed)
+    {
+        const char* s = m_s;
+        int count = 0;
+        qsizetype i = from;
+        for (;;) {
+            Span span;
+            qsizetype j = i;
+            while (j < to && isBlank(s[j]))
+                ++j;
+            qsizetype after; // where the field's comma is, or `to`
+            if (j < to && s[j] == '"') {
+                span.begin = j + 1;
+                qsizetype k = j + 1;
+                for (;;) {
+                    k = findByte(s, k, to, '"');
+                    if (k + 1 < to && s[k + 1] == '"') {
+                        span.doubledQuotes = true;
+                        k += 2;
+                        continue;
+                    }
+                    break;
+                }
+                *unclosed = *unclosed || k == to;
+                span.end = k;
+                // Whatever stands between the closing quote and the comma is dropped.
+                after = findByte(s, k, to, ',');
+            } else {
+                after = findByte(s, j, to, ',');
+                span.begin = i;
+                span.end = after;
+            }
+            if (count < ColumnCount)
+                m_spans[size_t(count)] = span;
+            ++count;
+            if (after >= to)
+                return count;
+            i = after + 1;
+        }
     }
 
     QByteArrayView bytesOf(int column, bool trim = true) const
@@ -417,72 +498,101 @@ private:
         return QByteArrayView(m_s + b, e - b);
     }
 
-    QString decode(QByteArrayView bytes, bool trim = true)
+    // The column's text, without blanks around when asked; it lies in the
+    // parser's own buffers until the next line.
+    QStringView decode(int column, QByteArrayView bytes, bool trim)
     {
         if (bytes.isEmpty())
-            return QString();
-        bool ok = true;
-        QString t = isAscii(bytes.data(), bytes.size()) ? QString::fromLatin1(bytes)
-                    : m_utf8                            ? QString::fromUtf8(bytes)
-                                                        : fromAnsi(bytes, &ok);
-        if (!ok && !m_badBytesTold) {
-            m_badBytesTold = true; // once a line
-            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnreadable932(m_line));
+            return {};
+        if (isAscii(bytes.data(), bytes.size())) {
+            qsizetype b = 0, e = bytes.size();
+            if (trim) {
+                while (b < e && isAsciiSpace(bytes[b]))
+                    ++b;
+                while (e > b && isAsciiSpace(bytes[e - 1]))
+                    --e;
+            }
+            const qsizetype n = e - b;
+            if (m_used + n > qsizetype(m_wide.size())) { // a very long line
+                m_held[size_t(column)] = QString::fromLatin1(bytes.sliced(b, n));
+                return m_held[size_t(column)];
+            }
+            char16_t* out = m_wide.data() + m_used;
+            for (qsizetype k = 0; k < n; ++k)
+                out[k] = char16_t(static_cast<unsigned char>(bytes[b + k]));
+            m_used += n;
+            return QStringView(out, n);
         }
-        if (trim && !t.isEmpty() && (t.front().isSpace() || t.back().isSpace())) // a full-width blank, a form feed
-            t = t.trimmed();
-        return t;
+        bool ok = true;
+        QString& t = m_held[size_t(column)];
+        t = m_utf8 ? QString::fromUtf8(bytes) : fromAnsi(bytes, &ok);
+        if (!ok) {
+            m_unreadable = true;
+            if (!m_badBytesTold) {
+                m_badBytesTold = true; // once a line
+                m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnreadable932(m_line));
+            }
+        }
+        // Past the bytes' blanks: a full-width blank, a form feed.
+        return trim ? QStringView(t).trimmed() : QStringView(t);
     }
 
-    QString text(int column, bool trim = true)
+    QStringView text(int column, bool trim = true)
     {
         const QByteArrayView bytes = bytesOf(column, trim);
         if (!m_spans[size_t(column)].doubledQuotes)
-            return decode(bytes, trim);
-        QByteArray one = bytes.toByteArray();
-        one.replace("\"\"", "\"");
-        return decode(one, trim);
+            return decode(column, bytes, trim);
+        m_unquoted = bytes.toByteArray();
+        m_unquoted.replace("\"\"", "\"");
+        return decode(column, m_unquoted, trim);
     }
 
-    // The column's text through the last value seen there.
-    // The column's text, the same string for the same bytes; convert makes
-    // the value from the text on a miss, and may set m_keep false to have a
-    // value made (and told) again next time.
+    // The value `convert` makes of the column's text, the same string for the
+    // same bytes: the cache's, or one held for this line where the cache may
+    // not keep it. convert may set m_keep false to have the value made (and
+    // told) again next time; unreadable bytes are told each time too.
     template <typename Convert>
-    QString shared(int column, SharedTexts& cache, Convert&& convert, QString* extra = nullptr)
+    const SharedTexts::Slot& shared(int column, SharedTexts& cache, Convert&& convert)
     {
         const QByteArrayView bytes = bytesOf(column);
-        if (bytes.isEmpty()) {
-            if (extra)
-                extra->clear();
-            return convert(QString(), extra);
-        }
         SharedTexts::Slot* free = nullptr;
-        const bool plain = !m_spans[size_t(column)].doubledQuotes;
-        if (plain) {
-            if (SharedTexts::Slot* hit = cache.find(bytes, &free)) {
-                if (extra)
-                    *extra = hit->extra;
-                return hit->value;
-            }
+        if (!bytes.isEmpty() && !m_spans[size_t(column)].doubledQuotes) {
+            if (const SharedTexts::Slot* hit = cache.find(bytes, &free))
+                return *hit;
         }
         m_keep = true;
-        const qint64 problems = m_r.problemCount;
-        QString value = convert(text(column), extra);
-        if (free && m_keep && m_r.problemCount == problems) // unreadable bytes are told each time
-            SharedTexts::keep(free, bytes, value, extra ? *extra : QString());
-        return value;
+        m_unreadable = false;
+        QString extra;
+        QString value = convert(text(column), &extra);
+        SharedTexts::Slot* out = &m_lineValues[size_t(column)];
+        if (free && m_keep && !m_unreadable) {
+            SharedTexts::claim(free, bytes);
+            out = free;
+        }
+        out->value = std::move(value);
+        out->extra = std::move(extra);
+        return *out;
     }
 
-    QString sharedText(int column, SharedTexts& cache)
+    // A column whose text only goes into the record, which copies it: ASCII
+    // is widened where it lies, other text decoded once for each value the
+    // cache keeps.
+    QStringView recordText(int column, SharedTexts& cache)
     {
-        return shared(column, cache, [](const QString& t, QString*) { return t; });
+        const QByteArrayView bytes = bytesOf(column);
+        if (isAscii(bytes.data(), bytes.size()))
+            return text(column);
+        return shared(column, cache, [](QStringView t, QString*) { return t.toString(); }).value;
     }
 
     void buildContact(int line)
     {
         m_badBytesTold = false;
-        QString call = text(Call);
+        m_used = 0;
+        // The texts stay where they were decoded or are cached until the
+        // contact's record is made of them at the end; the contact keeps
+        // strings of its own only for its time, county and state.
+        const QStringView call = text(Call);
         if (call.isEmpty()) {
             m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvNoCall(line));
             return;
@@ -490,52 +600,45 @@ private:
         const QByteArrayView dateBytes = bytesOf(Date);
         const int date = dateNumber(dateBytes.data(), dateBytes.size());
         if (!date) {
-            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvBadDate(line, text(Date)));
+            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvBadDate(line, text(Date).toString()));
             return;
         }
         const QByteArrayView timeBytes = bytesOf(Time);
         int hhmm = 0, offset = 0;
         if (!timeNumber(timeBytes.data(), timeBytes.size(), &hhmm, &offset)) {
-            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvBadTime(line, text(Time)));
+            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvBadTime(line, text(Time).toString()));
             return;
         }
 
         Contact& c = m_r.contacts.emplace_back();
-        // The texts are copied into the contact's record at the end; shared
-        // values stay in the caches meanwhile, the others in these strings.
         std::array<QStringView, ContactRecord::kTexts> rec;
         rec[WorkField::Callsign] = call;
-        QString& dateString = m_dates[date];
-        if (dateString.isNull())
-            dateString = dateText(date);
-        rec[WorkField::Date] = dateString;
-        QString& time = m_times[size_t(hhmm)];
-        if (time.isNull())
-            time = timeText(hhmm);
+        char16_t dateChars[8];
+        writeDate(date, dateChars);
+        rec[WorkField::Date] = QStringView(dateChars, 8);
+        const QString time = timeText(hhmm);
         rec[ContactRecord::TimeOnSlot] = time;
         c.utcOffsetMinutes = offset;
-        const QString bandText = shared(Freq, m_bands, [&](const QString& t, QString*) {
-            QString band;
-            if (t.isEmpty() || BandFromCsv(t, &band))
-                return band;
-            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnknownFreq(line, t));
+        const SharedTexts::Slot& band = shared(Freq, m_bands, [&](QStringView t, QString*) {
+            QString name;
+            if (t.isEmpty() || BandFromCsv(t, &name))
+                return name;
+            QString written = t.toString();
+            m_r.addProblem(m_r.recordsSeen, LogReadTexts::CsvUnknownFreq(line, written));
             m_keep = false; // told again on the next line that has it
-            return t;
+            return written;
         });
-        rec[WorkField::Band] = bandText;
-        const QString mode = sharedText(Mode, m_modes);
-        rec[WorkField::Mode] = mode;
-        c.county = shared(
-            Code, m_codes,
-            [](const QString& t, QString* state) {
-                CsvCode code = CodeFromCsv(t);
-                *state = std::move(code.state);
-                return code.county;
-            },
-            &c.state);
+        rec[WorkField::Band] = band.value;
+        rec[WorkField::Mode] = recordText(Mode, m_modes);
+        const SharedTexts::Slot& code = shared(Code, m_codes, [](QStringView t, QString* state) {
+            CsvCode code = CodeFromCsv(t);
+            *state = std::move(code.state);
+            return code.county;
+        });
+        c.county = code.value;
+        c.state = code.extra;
         rec[WorkField::Jcc] = c.county;
-        const QString grid = sharedText(Grid, m_grids);
-        rec[WorkField::GridLocator] = grid;
+        rec[WorkField::GridLocator] = recordText(Grid, m_grids);
 
         // The QSL marks stand in fixed places: blanks count, so no trimming.
         const QByteArrayView qsl = bytesOf(Qsl, false);
@@ -545,20 +648,16 @@ private:
                 c.qslRoute = QLatin1Char(qsl[0]);
             c.confirmed = qsl.size() >= 3 && static_cast<unsigned char>(qsl[2]) > ' ';
         } else if (!qsl.isEmpty()) { // a mark outside ASCII: by characters
-            const QString marks = text(Qsl, false);
+            const QStringView marks = text(Qsl, false);
             if (!marks.isEmpty() && !marks[0].isSpace())
                 c.qslRoute = marks[0];
             c.confirmed = marks.size() >= 3 && !marks[2].isSpace();
         }
 
-        const QString name = sharedText(Name, m_names);
-        const QString qth = sharedText(Qth, m_places);
-        const QString remark1 = text(Remarks1);
-        const QString remark2 = text(Remarks2);
-        rec[WorkField::HisName] = name;
-        rec[WorkField::Qth] = qth;
-        rec[WorkField::Remark1] = remark1;
-        rec[WorkField::Remark2] = remark2;
+        rec[WorkField::HisName] = recordText(Name, m_names);
+        rec[WorkField::Qth] = recordText(Qth, m_places);
+        rec[WorkField::Remark1] = text(Remarks1);
+        rec[WorkField::Remark2] = text(Remarks2);
         c.record.assign(rec);
         // A HAMLOG line carries no DXCC entity: it stays -1, and the callsign
         // (JA-JS, 7J-7N, 8J-8N, with the portable rules) decides whether the
@@ -569,18 +668,99 @@ private:
 
     LogReadResult& m_r;
     PassedPages& m_pages;
+    splitread::Pieces* m_pieces = nullptr;
     const char* m_s = nullptr;
-    qsizetype m_n = 0;
-    qsizetype m_start = 0;
     bool m_utf8 = true;
     bool m_keep = true;
+    bool m_unreadable = false; // bytes decoded since shared() began a value were unreadable
     bool m_badBytesTold = false;
     int m_line = 0;
     std::array<Span, ColumnCount> m_spans;
-    SharedTexts m_bands, m_modes, m_codes, m_grids, m_names, m_places;
-    QHash<int, QString> m_dates;
-    std::array<QString, 2400> m_times;
+    // The line's texts: ASCII widened into m_wide, the rest decoded into m_held.
+    std::array<char16_t, 2048> m_wide;
+    qsizetype m_used = 0;
+    std::array<QString, ColumnCount> m_held;
+    QByteArray m_unquoted;
+    std::array<SharedTexts::Slot, ColumnCount> m_lineValues;
+    SharedTexts m_bands, m_modes, m_grids, m_names, m_places;
+    SharedTexts m_codes{4096}; // a log holds a few thousand cities, guns and wards
 };
+
+// What the first look at a part of the file finds, both halves at once.
+struct PartTraits {
+    bool utf8 = true;
+    qsizetype lineFeeds = 0;
+};
+
+PartTraits traitsOf(const CsvBytes& b, qsizetype from, qsizetype to)
+{
+    PartTraits t;
+    // A byte-order mark says UTF-8 whatever follows.
+    t.utf8 = b.bom || adif::IsUtf8(QByteArrayView(b.s + from, to - from));
+    t.lineFeeds = std::count(b.s + from, b.s + to, '\n');
+    return t;
+}
+
+LogReadResult emptyResult(bool utf8)
+{
+    LogReadResult r;
+    r.kind = LogKind::HamlogCsv;
+    r.opened = true;
+    r.utf8 = utf8;
+    return r;
+}
+
+LogReadResult readInOnePass(const CsvBytes& b, PassedPages& pages)
+{
+    const PartTraits t = traitsOf(b, b.start, b.n);
+    LogReadResult r = emptyResult(t.utf8);
+    // Room for a contact a line, and no more: a contact is large.
+    r.contacts.reserve(size_t(t.lineFeeds) + 1);
+    CsvParser(b, t.utf8, r, pages).run(b.start, b.n, 1);
+    return r;
+}
+
+// Both halves at once, the second from `at`, just past a line feed. A line
+// always ends at its line feed, also inside quotes, so the first half ends
+// there between two lines and the halves always meet; the second needs only
+// its first line's number. The caches each half keeps for itself give the
+// same values for the same bytes.
+LogReadResult readInHalves(const CsvBytes& b, qsizetype at, PassedPages& pages, PassedPages& secondPages)
+{
+    PartTraits first, second;
+    splitread::RunBeside([&] { first = traitsOf(b, b.start, at); }, [&] { second = traitsOf(b, at, b.n); });
+    const bool utf8 = first.utf8 && second.utf8; // the split is no character's middle
+
+    // Each half's result on a cache line of its own: both are written at every line.
+    struct alignas(128) Half {
+        LogReadResult r;
+    };
+    Half head{emptyResult(utf8)}, tail{emptyResult(utf8)};
+    head.r.contacts.reserve(size_t(first.lineFeeds + second.lineFeeds) + 1);
+    tail.r.contacts.reserve(splitread::Pieces::kPiece);
+    splitread::Pieces pieces;
+    const int secondLine = int(first.lineFeeds) + 1;
+    splitread::RunBeside([&] { CsvParser(b, utf8, head.r, pages).run(b.start, at, 1); },
+                         [&] { CsvParser(b, utf8, tail.r, secondPages, &pieces).run(at, b.n, secondLine); });
+    splitread::Join(head.r, std::move(tail.r), std::move(pieces));
+    return std::move(head.r);
+}
+
+// Just past the first line feed at or after `from`, if a line starts there;
+// -1 when none does.
+qsizetype lineStartFrom(const CsvBytes& b, qsizetype from)
+{
+    const auto* nl = static_cast<const char*>(std::memchr(b.s + from, '\n', size_t(b.n - from)));
+    return nl && nl + 1 < b.s + b.n ? nl + 1 - b.s : -1;
+}
+
+void finish(LogReadResult& r)
+{
+    if (r.contacts.empty()) {
+        r.opened = false;
+        r.error = LogReadTexts::CsvNothingRead(r.problems.empty() ? QString() : r.problems.front().text);
+    }
+}
 
 } // namespace
 } // namespace hamlog
@@ -593,14 +773,25 @@ LogReadResult ReadHamlogCsv(const QByteArray& bytes)
 
 LogReadResult ReadHamlogCsv(const QByteArray& bytes, PassedPages& pages)
 {
+    const hamlog::CsvBytes b = hamlog::csvBytesOf(bytes);
     LogReadResult r;
-    r.kind = LogKind::HamlogCsv;
-    r.opened = true;
-    hamlog::CsvParser parser(bytes, r, pages);
-    parser.run();
-    if (r.contacts.empty()) {
-        r.opened = false;
-        r.error = LogReadTexts::CsvNothingRead(r.problems.empty() ? QString() : r.problems.front().text);
+    const qsizetype at = splitread::Worth(b.n) ? hamlog::lineStartFrom(b, b.start + (b.n - b.start) / 2) : -1;
+    if (at > 0) {
+        PassedPages second = pages.startingAt(at);
+        r = hamlog::readInHalves(b, at, pages, second);
+    } else {
+        r = hamlog::readInOnePass(b, pages);
     }
+    hamlog::finish(r);
+    return r;
+}
+
+LogReadResult splitread::ReadHamlogCsvSplitAt(const QByteArray& bytes, qsizetype at)
+{
+    const hamlog::CsvBytes b = hamlog::csvBytesOf(bytes);
+    PassedPages none, second;
+    LogReadResult r = at > b.start && at <= b.n && b.s[at - 1] == '\n' ? hamlog::readInHalves(b, at, none, second)
+                                                                        : hamlog::readInOnePass(b, none);
+    hamlog::finish(r);
     return r;
 }

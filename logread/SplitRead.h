@@ -54,4 +54,9 @@ void Join(LogReadResult& first, LogReadResult&& second, Pieces&& pieces);
 // size; nullopt when the first half does not end at `at` between two records.
 std::optional<LogReadResult> ReadAdiSplitAt(const QByteArray& bytes, qsizetype at);
 
+// For tests: a HAMLOG CSV read in two halves, the second from `at`, whatever
+// the size; `at` is just past a line feed (the halves always meet there), else
+// the file is read in one pass.
+LogReadResult ReadHamlogCsvSplitAt(const QByteArray& bytes, qsizetype at);
+
 } // namespace splitread

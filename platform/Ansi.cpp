@@ -74,7 +74,8 @@ QString fromAnsi(QByteArrayView bytes, bool* ok)
     // resetState() leaves the error flag of an ICU converter set (Qt 6.4), so after
     // a failure every later text would count as failed too: start afresh then. In
     // place, not by assignment: the converter keeps the address of its state.
-    static std::optional<QStringDecoder> decoder;
+    // One for each thread: the log readers decode on two at once.
+    thread_local std::optional<QStringDecoder> decoder;
     if (!decoder || decoder->hasError())
         decoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
     decoder->resetState();
@@ -115,7 +116,7 @@ QByteArray toAnsi(QStringView text, bool* ok)
         *ok = !usedDefault;
     return bytes;
 #else
-    static std::optional<QStringEncoder> encoder; // afresh after a failure, as above
+    thread_local std::optional<QStringEncoder> encoder; // afresh after a failure, for each thread, as above
     if (!encoder || encoder->hasError())
         encoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
     encoder->resetState();

@@ -269,6 +269,25 @@ TEST(ReadHamlogCsv, BrokenLinesAreReportedByNumberAndTheRestIsRead)
     EXPECT_EQ(r.recordsSeen, 9) << "the blank line is no record";
 }
 
+TEST(ReadHamlogCsv, UnreadableBytesAreToldOnEveryLineThatHasThem)
+{
+    // 0x85 0x40 and 0x85 0x41 are no characters of code page 932. The first
+    // line tells of its name's bytes only once; its QTH's bytes come again on
+    // the second line, which must be told as well.
+    const QByteArray bytes = "JA1AAA,24/01/05,12:00J,,,7,CW,1001,,J**,\x85\x40,\x85\x41,,,0\r\n"
+                             "JA1BBB,24/01/05,12:01J,,,7,CW,1001,,J**,,\x85\x41,,,0\r\n"
+                             "JA1CCC,24/01/05,12:02J,,,7,CW,1001,,J**,,\x85\x41,,,0\r\n";
+    const LogReadResult r = ReadHamlogCsv(bytes);
+    ASSERT_EQ(r.contacts.size(), 3u);
+    EXPECT_EQ(r.problemCount, 3) << problemsOf(r).toStdString();
+    for (int line = 1; line <= 3; ++line)
+        EXPECT_TRUE(problemsOf(r).contains(QString::number(line) + QStringLiteral(": ") + QString::number(line)
+                                           + QStringLiteral(" 行目にコードページ 932 で読めないバイト")))
+            << line << "\n" << problemsOf(r).toStdString();
+    for (const Contact& c : r.contacts)
+        EXPECT_TRUE(c.record[WorkField::Qth].contains(QChar::ReplacementCharacter));
+}
+
 TEST(ReadHamlogCsv, NoReadableLineIsRefused)
 {
     for (const QByteArray& bytes : {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("Call,Date,Time\r\n"),

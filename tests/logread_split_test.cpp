@@ -42,6 +42,26 @@ LogReadResult onePass(const QByteArray& bytes)
     return ReadAdiInOnePass(bytes, none);
 }
 
+// A HAMLOG CSV line; name and QTH as given (bytes of either encoding).
+QByteArray csvLine(int i, const QByteArray& name = "\x8e\x52\x93\x63", const QByteArray& qth = "\x93\x8c\x8b\x9e",
+                   const char* end = "\r\n")
+{
+    static const char* const freqs[] = {"7", "14.074", "430M", "1.2G", "50"};
+    return "JA1A" + QByteArray::number(i) + ",24/01/0" + QByteArray::number(i % 9 + 1) + ",12:"
+        + QByteArray::number(10 + i % 50) + (i % 2 ? "J" : "U") + ",599,599," + freqs[i % 5] + ",CW,"
+        + QByteArray::number(1001 + i % 3) + ",PM95,J**," + name + ',' + qth + ",r" + QByteArray::number(i) + ",,0"
+        + end;
+}
+
+QByteArray csvLines(int from, int to, const QByteArray& name = "\x8e\x52\x93\x63",
+                    const QByteArray& qth = "\x93\x8c\x8b\x9e", const char* end = "\r\n")
+{
+    QByteArray b;
+    for (int i = from; i < to; ++i)
+        b += csvLine(i, name, qth, end);
+    return b;
+}
+
 } // namespace
 
 TEST(SplitRead, HalvesReadAsOnePassWhereverTheSecondStarts)
@@ -129,4 +149,73 @@ TEST(SplitRead, ABigLogFileReadsAsOnePass)
         EXPECT_EQ(ReadDifference(read, whole), QString());
         EXPECT_EQ(ReadDifference(ReadAdi(bytes), whole), QString());
     }
+}
+
+TEST(SplitRead, CsvHalvesReadAsOnePassWhereverTheSecondStarts)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const QByteArray utf8Name = QStringLiteral("山田").toUtf8(), utf8Qth = QStringLiteral("東京").toUtf8();
+    QByteArray manyProblems;
+    for (int i = 0; i < 130; ++i)
+        manyProblems += "JA1X" + QByteArray::number(i) + ",24/13/05,12:00J,,,7,CW,,,,,,,,0\n";
+    const QByteArray badName = "\x85\x40", badQth = "\x85\x41"; // no characters of code page 932
+    const Case cases[] = {
+        {"sound lines, CR LF", csvLines(0, 12)},
+        {"sound lines, LF, no line feed at the end", csvLines(0, 12, "\x8e\x52", "\x93\x8c", "\n").chopped(1)},
+        {"blank lines and the old end-of-file mark", "\r\n" + csvLines(0, 5) + "\r\n \t\r\n" + csvLines(5, 9) + "\x1a"},
+        {"unclosed quotes, too few fields, bad dates and times",
+         csvLines(0, 3) + "\"JA1Q,24/01/05,12:00J,,,7,CW,,,,,,,,0\r\n" + csvLines(3, 6) + "JA1F,24/01/05,12:00J\r\n"
+             + csvLines(6, 8) + "JA1D,24/02/30,12:00J,,,7,CW,,,,,,,,0\r\nJA1T,24/02/03,25:00J,,,7,CW,,,,,,,,0\r\n"
+             + csvLines(8, 10)},
+        {"quoted fields with commas and doubled quotes, an unknown frequency on both sides",
+         csvLines(0, 3) + "\"JA1QQ\",\"24/01/05\",\"12:00J\",,,\"9.5\",\"C\"\"W\",\"1001\",,\"J**\",\"a, b\",,,,0\r\n"
+             + csvLines(3, 7) + "JA1QR,24/01/05,12:00J,,,9.5,CW,1001,,J**,,,,,0\r\n" + csvLines(7, 9)},
+        {"bytes code page 932 cannot read, in one line and the next", csvLines(0, 3) + csvLine(3, badName, badQth)
+             + csvLine(4, "\x8e\x52", badQth) + csvLines(5, 8) + csvLine(8, badName, badQth) + csvLines(9, 11)},
+        {"UTF-8 without a byte-order mark", csvLines(0, 10, utf8Name, utf8Qth)},
+        {"UTF-8 with a byte-order mark and a byte no UTF-8 has",
+         "\xEF\xBB\xBF" + csvLines(0, 5, utf8Name, utf8Qth) + csvLine(5, "\xff") + csvLines(6, 10, utf8Name, utf8Qth)},
+        {"UTF-8 but for one line near the end", csvLines(0, 9, utf8Name, utf8Qth) + csvLine(9)},
+        {"more problems than are kept", manyProblems + csvLines(0, 2)},
+        {"no line read", "just,some,text\r\n\r\nCall,Date,Time\r\n"},
+    };
+    for (const Case& c : cases) {
+        const LogReadResult whole = ReadHamlogCsv(c.bytes); // small: one pass
+        int starts = 0;
+        for (qsizetype at = 1; at <= c.bytes.size(); ++at) {
+            if (c.bytes[at - 1] != '\n')
+                continue;
+            ++starts;
+            const QString difference = ReadDifference(splitread::ReadHamlogCsvSplitAt(c.bytes, at), whole);
+            ASSERT_TRUE(difference.isEmpty()) << c.name << ", second half from byte " << at << ": "
+                                              << difference.toStdString();
+        }
+        EXPECT_GT(starts, 2) << c.name;
+    }
+}
+
+TEST(SplitRead, ABigCsvFileReadsAsOnePass)
+{
+    // Over a megabyte, so that it is read in halves; damage and unreadable
+    // bytes on both sides of the middle, told with their lines and records.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray bytes;
+    for (int part = 0; part < 4; ++part)
+        bytes += csvLines(part * 5000, part * 5000 + 4990) + "JA1F,24/01/05,12:00J\r\n\r\n"
+            + csvLine(part, "\x85\x40") + "JA1D,24/02/30,12:00J,,,7,CW,,,,,,,,0\r\n";
+    ASSERT_GT(bytes.size(), 1 << 20);
+    const QString path = dir.filePath(QStringLiteral("big.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const LogReadResult whole = splitread::ReadHamlogCsvSplitAt(bytes, 0); // no line starts there: one pass
+    ASSERT_EQ(whole.contacts.size(), 4u * 4991);
+    ASSERT_EQ(whole.problemCount, 12);
+    EXPECT_EQ(ReadDifference(ReadLogFile(path), whole), QString());
+    EXPECT_EQ(ReadDifference(ReadHamlogCsv(bytes), whole), QString());
 }
