@@ -19,14 +19,16 @@ bool isAsciiDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
+// One for each contact that counts; ordered so that it takes 32 bytes.
 struct Candidate {
     ReferenceKey ref;
-    int index;
     qint64 when; // date and time as a number, -1 when they are not plain digits
-    bool counts;  // confirmed, or unconfirmed ones were asked for
+    int index;
     int japanDate = 0;
     int station = -1; // AJA: the station's number among the candidates
+    bool counts;  // confirmed, or unconfirmed ones were asked for
 };
+static_assert(sizeof(Candidate) <= 32);
 
 ReferenceKey keyOf(QStringView text)
 {
@@ -52,12 +54,109 @@ qint64 whenOf(const ContactTime& utc, const Contact& c)
     return utc.date * qint64(10'000'000) + (utc.time < 0 ? 9'999'999 : utc.time); // a missing time comes last
 }
 
-ListNote noteFor(const ContactList& contacts, int index, int japanDate, const QString& logged, QString reason,
-                 bool counted)
+// Why a contact is told about.
+enum class NoteKind : quint8 {
+    BeforeFirstDay,
+    MaritimeOrAircraft,
+    NotOnList,
+    NoWard,
+    Deleted,        // argument: the last day the reference was valid
+    GoneBeforeLast, // argument: as Deleted; last: the date counted on
+    StateDisagrees, // argument: the prefecture the CNTY lies in
+    NoTimeOn,
+};
+
+// A note as the selection finds it; its texts are made once it is done
+// (makeNotes()), so that a log with tens of thousands of notes holds each
+// reason and date once and its notes in one block of the right size.
+struct NoteSeed {
+    int index;     // into the ContactList
+    int japanDate; // 0: the date as logged
+    int argument = 0;
+    int last = 0;
+    NoteKind kind;
+    bool counted = false;
+};
+
+// The notes' texts, each reason and date made once and shared by every note
+// that has it.
+class NoteTexts {
+public:
+    const QString& date(int japanDate)
+    {
+        auto it = m_dates.constFind(japanDate);
+        if (it == m_dates.cend())
+            it = m_dates.insert(japanDate, IsoDate(japanDate));
+        return *it;
+    }
+
+    QString reason(const NoteSeed& n, const Contact& c)
+    {
+        switch (n.kind) {
+        case NoteKind::Deleted:
+            return cached(m_deleted, n.argument, [&] { return AwardTexts::DeletedAfter(n.argument); });
+        case NoteKind::GoneBeforeLast:
+            return cached(m_gone, n.argument, [&] { return AwardTexts::GoneBeforeLast(n.argument, n.last); });
+        case NoteKind::StateDisagrees:
+            return AwardTexts::StateDisagrees(WajaReference(c.state),
+                                              QStringLiteral("%1").arg(n.argument, 2, 10, QLatin1Char('0')));
+        default:
+            break;
+        }
+        QString& text = m_fixed[size_t(n.kind)];
+        if (text.isNull())
+            text = fixedReason(n.kind);
+        return text;
+    }
+
+private:
+    static QString fixedReason(NoteKind kind)
+    {
+        switch (kind) {
+        case NoteKind::BeforeFirstDay:
+            return AwardTexts::BeforeFirstDay();
+        case NoteKind::MaritimeOrAircraft:
+            return AwardTexts::MaritimeOrAircraft();
+        case NoteKind::NoWard:
+            return AwardTexts::NoWard();
+        case NoteKind::NoTimeOn:
+            return AwardTexts::NoTimeOn();
+        default:
+            break;
+        }
+        return AwardTexts::NotOnList();
+    }
+
+    template <typename Make>
+    static QString cached(QHash<int, QString>& texts, int key, Make make)
+    {
+        auto it = texts.constFind(key);
+        if (it == texts.cend())
+            it = texts.insert(key, make());
+        return *it;
+    }
+
+    std::array<QString, size_t(NoteKind::NoTimeOn) + 1> m_fixed;
+    QHash<int, QString> m_dates, m_deleted, m_gone;
+};
+
+// The notes the selection found, in the order found. logged: the number as
+// logged is the contact's STATE (WAJA), else its CNTY.
+std::vector<ListNote> makeNotes(const ContactList& contacts, const std::vector<NoteSeed>& seeds, bool stateLogged)
 {
-    const Contact& c = contacts[size_t(index)];
-    return {index, c.record[WorkField::Callsign],
-            japanDate ? IsoDate(japanDate) : c.record[WorkField::Date], logged.trimmed(), std::move(reason), counted};
+    std::vector<ListNote> notes;
+    notes.reserve(seeds.size());
+    NoteTexts texts;
+    for (const NoteSeed& n : seeds) {
+        const Contact& c = contacts[size_t(n.index)];
+        const QString logged = n.kind == NoteKind::NoTimeOn                          ? c.record[WorkField::Date]
+                               : n.kind == NoteKind::StateDisagrees || stateLogged ? c.state
+                                                                                   : c.county;
+        notes.push_back({n.index, n.counted, c.record[WorkField::Callsign],
+                         n.japanDate ? texts.date(n.japanDate) : c.record[WorkField::Date], logged.trimmed(),
+                         texts.reason(n, c)});
+    }
+    return notes;
 }
 
 // Compares texts, a missing one last: a contact without a date or time cannot
@@ -112,7 +211,7 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 // STATE and CNTY disagree, go to `notes`; what concerns the whole list to
 // `messages`.
 std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOptions& o, const ReferenceList& list,
-                                  int* zerosRestored, std::vector<ListNote>* notes, QStringList* messages,
+                                  int* zerosRestored, std::vector<NoteSeed>* notes, QStringList* messages,
                                   bool alsoWorked = false)
 {
     const AwardRules& rules = RulesOf(o.award);
@@ -155,30 +254,23 @@ std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOp
         const ListCheck check = CheckReference(o.award, c, list, japanDate);
         if (check.verdict == ListVerdict::NoReference)
             continue;
-        const QString& logged = rules.place == AwardPlace::Prefecture ? c.state : c.county;
         if (const GeneralRule general = CheckGeneralRules(c, japanDate); general != GeneralRule::Kept) {
             if (notes && counts)
-                notes->push_back(noteFor(contacts, int(i), japanDate, logged,
-                                         general == GeneralRule::BeforeFirstDay ? AwardTexts::BeforeFirstDay()
-                                                                                : AwardTexts::MaritimeOrAircraft(),
-                                         false));
+                notes->push_back({int(i), japanDate, 0, 0,
+                                  general == GeneralRule::BeforeFirstDay ? NoteKind::BeforeFirstDay
+                                                                         : NoteKind::MaritimeOrAircraft});
             continue;
         }
         if (check.verdict != ListVerdict::Counts) {
             if (notes && counts)
-                notes->push_back(noteFor(contacts, int(i), japanDate, logged,
-                                         check.verdict == ListVerdict::Deleted ? AwardTexts::DeletedAfter(check.deletedDate)
-                                         : check.verdict == ListVerdict::NoWard ? AwardTexts::NoWard()
-                                                                                : AwardTexts::NotOnList(),
-                                         false));
+                notes->push_back({int(i), japanDate, check.deletedDate, 0,
+                                  check.verdict == ListVerdict::Deleted  ? NoteKind::Deleted
+                                  : check.verdict == ListVerdict::NoWard ? NoteKind::NoWard
+                                                                         : NoteKind::NotOnList});
             continue;
         }
         if (check.stateDisagrees && notes && counts)
-            notes->push_back(noteFor(contacts, int(i), japanDate, c.state,
-                                     AwardTexts::StateDisagrees(WajaReference(c.state),
-                                                                QStringLiteral("%1").arg(check.countyPrefecture, 2, 10,
-                                                                                         QLatin1Char('0'))),
-                                     true));
+            notes->push_back({int(i), japanDate, check.countyPrefecture, 0, NoteKind::StateDisagrees, true});
         if (!appliedKeys.isEmpty() && appliedKeys.contains(check.key))
             continue;
         int station = -1;
@@ -192,7 +284,7 @@ std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOp
             station = *it;
         }
         restored += check.zeroRestored && counts;
-        out.push_back({check.key, int(i), whenOf(utc, c), counts, japanDate, station});
+        out.push_back({check.key, whenOf(utc, c), int(i), japanDate, station, counts});
     }
     if (zerosRestored)
         *zerosRestored = restored;
@@ -362,8 +454,8 @@ std::vector<Candidate> stationOncePerPlace(const ContactList& contacts, std::vec
 
 // The references still existing on the date of the last of `picks`; the
 // others go to `notes`. Returns that date.
-int keepExisting(const ContactList& contacts, std::vector<Candidate>& picks, const ReferenceList& list,
-                 std::vector<ListNote>* notes, const AwardRules& rules)
+int keepExisting(std::vector<Candidate>& picks, const ReferenceList& list,
+                 std::vector<NoteSeed>* notes)
 {
     int last = 0;
     for (const Candidate& c : picks)
@@ -372,12 +464,8 @@ int keepExisting(const ContactList& contacts, std::vector<Candidate>& picks, con
         const ReferenceList::Entry* e = list.find(c.ref);
         if (!e || !e->deletedDate || !last || e->deletedDate >= last)
             return false;
-        if (notes) {
-            const Contact& contact = contacts[size_t(c.index)];
-            notes->push_back(noteFor(contacts, c.index, c.japanDate,
-                                     rules.place == AwardPlace::Prefecture ? contact.state : contact.county,
-                                     AwardTexts::GoneBeforeLast(e->deletedDate, last), false));
-        }
+        if (notes)
+            notes->push_back({c.index, c.japanDate, e->deletedDate, last, NoteKind::GoneBeforeLast});
         return true;
     });
     return last;
@@ -393,14 +481,14 @@ QString ruleBand(const QString& band)
 // The award's choice among the candidates (sorted by reference and log order
 // on return). *countedOn: WACA's and WAGA's date.
 std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate>& cands, const AwardRules& rules,
-                              const ReferenceList& list, std::vector<ListNote>* notes, int* countedOn)
+                              const ReferenceList& list, std::vector<NoteSeed>* notes, int* countedOn)
 {
     switch (rules.choice) {
     case AwardChoice::StationOncePerPlace:
         return stationOncePerPlace(contacts, cands);
     case AwardChoice::EveryExisting: {
         std::vector<Candidate> picks = earliestPerReference(contacts, cands);
-        const int last = keepExisting(contacts, picks, list, notes, rules);
+        const int last = keepExisting(picks, list, notes);
         if (countedOn)
             *countedOn = last;
         return picks;
@@ -422,7 +510,8 @@ std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate
 
 // The listed contacts whose date stays as logged although the choice asks
 // for another zone (no TIME_ON).
-void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, Selection& selection)
+void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, const Selection& selection,
+                   std::vector<NoteSeed>& notes)
 {
     if (!dates)
         return;
@@ -435,8 +524,7 @@ void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>&
         bool kept = false;
         PrintedDate(c, *dates, &kept);
         if (kept)
-            selection.notes.push_back(noteFor(contacts, p.index, 0, c.record[WorkField::Date], AwardTexts::NoTimeOn(),
-                                              true));
+            notes.push_back({p.index, 0, 0, 0, NoteKind::NoTimeOn, true});
     }
 }
 
@@ -466,14 +554,17 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         }
         if (noPower)
             selection.messages << AwardTexts::NoTxPower(noPower);
-        noteDatesKept(contacts, options.dates, selection);
+        std::vector<NoteSeed> seeds;
+        noteDatesKept(contacts, options.dates, selection, seeds);
+        selection.notes = makeNotes(contacts, seeds, false);
         return selection;
     }
     const AwardRules& rules = RulesOf(options.award);
     const ReferenceList& list = listOf(options.references);
-    std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, &selection.notes,
+    std::vector<NoteSeed> seeds;
+    std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, &seeds,
                                               &selection.messages, worked != nullptr);
-    const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, &selection.notes, &selection.countedOn);
+    const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, &seeds, &selection.countedOn);
     selection.picks.reserve(chosen.size());
     for (const Candidate& c : chosen)
         selection.picks.push_back({c.index, ReferenceText(c.ref)});
@@ -492,7 +583,9 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         for (const Candidate& c : earliestPerReference(contacts, cands, true, true))
             worked->push_back({c.index, ReferenceText(c.ref)});
     }
-    noteDatesKept(contacts, options.dates, selection);
+    std::vector<Candidate>().swap(cands); // a large log's candidates go before its notes are made
+    noteDatesKept(contacts, options.dates, selection, seeds);
+    selection.notes = makeNotes(contacts, seeds, rules.place == AwardPlace::Prefecture);
     return selection;
 }
 

@@ -64,11 +64,11 @@ struct Pick {
 // whose date could not be moved to the chosen zone.
 struct ListNote {
     int index = 0;   // into the ContactList
+    bool counted = false; // the contact counts all the same
     QString callsign;
     QString date;    // YYYY-MM-DD, the Japan date (as logged when it has no time)
     QString logged;  // the number as logged (CNTY, or STATE for WAJA)
-    QString reason;  // "連盟のリストにありません", "YYYY-MM-DD に消滅", ...
-    bool counted = false;
+    QString reason;  // "連盟のリストにありません", "YYYY-MM-DD に消滅", ...; shared by the notes that have it
 };
 
 struct Selection {
