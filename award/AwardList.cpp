@@ -131,16 +131,19 @@ bool AwardList::leavesOutApplied() const
 Selection AwardList::select(const QString& band) const
 {
     AppliedBefore applied;
-    return SelectContacts(*m_contacts, options(band, &applied));
+    SelectionOptions o = options(band, &applied);
+    o.notes = false; // the notes told are those of update(), over every band
+    return SelectContacts(*m_contacts, o);
 }
 
 void AwardList::update()
 {
+    // A large log's old notes go before the new ones are made, not after.
+    std::vector<ListNote>().swap(m_notes);
     const SelectionOptions all = options(QString());
     m_scan = ScanSelection(*m_contacts, all);
     if (all.award == Award::All && !all.dates && !all.endorsements.any()) {
         m_zerosRestored = 0;
-        m_notes.clear();
         m_messages.clear();
         return;
     }
@@ -181,5 +184,6 @@ int AwardList::zerosRestoredInLog() const
     SelectionOptions o;
     o.award = Award::Jcc;
     o.includeUnconfirmed = true;
+    o.notes = false;
     return SelectContacts(*m_contacts, o).zerosRestored;
 }

@@ -554,17 +554,20 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         }
         if (noPower)
             selection.messages << AwardTexts::NoTxPower(noPower);
-        std::vector<NoteSeed> seeds;
-        noteDatesKept(contacts, options.dates, selection, seeds);
-        selection.notes = makeNotes(contacts, seeds, false);
+        if (options.notes) {
+            std::vector<NoteSeed> seeds;
+            noteDatesKept(contacts, options.dates, selection, seeds);
+            selection.notes = makeNotes(contacts, seeds, false);
+        }
         return selection;
     }
     const AwardRules& rules = RulesOf(options.award);
     const ReferenceList& list = listOf(options.references);
     std::vector<NoteSeed> seeds;
-    std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, &seeds,
+    std::vector<NoteSeed>* notes = options.notes ? &seeds : nullptr;
+    std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, notes,
                                               &selection.messages, worked != nullptr);
-    const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, &seeds, &selection.countedOn);
+    const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, notes, &selection.countedOn);
     selection.picks.reserve(chosen.size());
     for (const Candidate& c : chosen)
         selection.picks.push_back({c.index, ReferenceText(c.ref)});
@@ -583,9 +586,11 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         for (const Candidate& c : earliestPerReference(contacts, cands, true, true))
             worked->push_back({c.index, ReferenceText(c.ref)});
     }
-    std::vector<Candidate>().swap(cands); // a large log's candidates go before its notes are made
-    noteDatesKept(contacts, options.dates, selection, seeds);
-    selection.notes = makeNotes(contacts, seeds, rules.place == AwardPlace::Prefecture);
+    if (options.notes) {
+        std::vector<Candidate>().swap(cands); // a large log's candidates go before its notes are made
+        noteDatesKept(contacts, options.dates, selection, seeds);
+        selection.notes = makeNotes(contacts, seeds, rules.place == AwardPlace::Prefecture);
+    }
     return selection;
 }
 
@@ -672,6 +677,7 @@ WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& 
     SelectionOptions every = options;
     every.band.clear();
     every.dates.reset(); // the table counts; no date is printed
+    every.notes = false;
     if (options.award == Award::All) {
         const Selection everything = SelectContacts(contacts, every);
         for (const Pick& p : everything.picks) {

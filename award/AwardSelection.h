@@ -52,6 +52,7 @@ struct SelectionOptions {
     Endorsements endorsements; // narrow the contacts as the band does
     int season = 0; // the yearly AJA: the season from 1 April of this year; 0 lists nothing
     const AppliedBefore* applied = nullptr; // null: nothing left out
+    bool notes = true; // false: Selection::notes stays empty, for a caller that shows none
 };
 
 struct Pick {

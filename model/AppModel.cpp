@@ -244,6 +244,7 @@ ProgressSummary AppModel::summary(const QString& band)
     options.endorsements = m_list.endorsements();
     options.season = m_list.season();
     options.excludeMark = m_list.excludeMark();
+    options.notes = false; // the list's notes are told, not the summary's
     return SummarizeProgress(contacts, options, references(), applied);
 }
 
