@@ -616,16 +616,22 @@ std::vector<int> SeasonsInLog(const ContactList& contacts)
 
 QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines)
 {
+    QStringList lines;
+    ListNotesLines(notes, maxLines, [&](const QString& line) { lines << line; });
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ListNotesLines(const std::vector<ListNote>& notes, int maxLines, const std::function<void(const QString&)>& line)
+{
     if (notes.empty())
-        return QString();
-    QStringList lines{AwardTexts::NotesHeading(int(notes.size()))};
+        return;
+    line(AwardTexts::NotesHeading(int(notes.size())));
     for (size_t i = 0; i < notes.size() && int(i) < maxLines; ++i) {
         const ListNote& n = notes[i];
-        lines << QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason);
+        line(QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason));
     }
     if (int(notes.size()) > maxLines)
-        lines << AwardTexts::MoreNotes(int(notes.size()) - maxLines);
-    return lines.join(QLatin1Char('\n'));
+        line(AwardTexts::MoreNotes(int(notes.size()) - maxLines));
 }
 
 Record ListedRecord(const ContactList& contacts, const Pick& pick, std::optional<DateChoice> dates)

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,9 @@ struct Selection {
 // The notes as one message, one line a contact (at most maxLines, then a count
 // of the rest); empty when there are none.
 QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines = 30);
+// The same lines one at a time, without line breaks: tens of thousands of
+// notes need not become one text to be written out.
+void ListNotesLines(const std::vector<ListNote>& notes, int maxLines, const std::function<void(const QString&)>& line);
 
 // Award::All: every contact on the band (and endorsements), in the log's order.
 // Every League award: contacts before 1952-07-29 and with /MM, /AM calls

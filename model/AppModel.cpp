@@ -206,12 +206,18 @@ void AppModel::setReferences(const ReferenceList* references)
 
 QString AppModel::listNotes(int maxLines) const
 {
+    QStringList lines;
+    listNotes(maxLines, [&](const QString& line) { lines << line; });
+    return lines.join(QLatin1Char('\n'));
+}
+
+void AppModel::listNotes(int maxLines, const std::function<void(const QString&)>& line) const
+{
     if (family() || !logOpen())
-        return QString();
-    QStringList parts = m_list.messages();
-    if (const QString notes = ListNotesMessage(m_list.notes(), maxLines); !notes.isEmpty())
-        parts << notes;
-    return parts.join(QLatin1Char('\n'));
+        return;
+    for (const QString& message : m_list.messages())
+        line(message);
+    ListNotesLines(m_list.notes(), maxLines, line);
 }
 
 AppModel::SummaryStatus AppModel::summaryStatus() const
