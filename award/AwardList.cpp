@@ -132,15 +132,16 @@ Selection AwardList::select(const QString& band) const
 {
     AppliedBefore applied;
     SelectionOptions o = options(band, &applied);
-    o.notes = false; // the notes told are those of update(), over every band
+    o.notes = SelectionOptions::Notes::None; // the notes told are those of update(), over every band
     return SelectContacts(*m_contacts, o);
 }
 
 void AwardList::update()
 {
     // A large log's old notes go before the new ones are made, not after.
-    std::vector<ListNote>().swap(m_notes);
-    const SelectionOptions all = options(QString());
+    std::vector<CompactNote>().swap(m_notes);
+    SelectionOptions all = options(QString());
+    all.notes = SelectionOptions::Notes::Compact;
     m_scan = ScanSelection(*m_contacts, all);
     if (all.award == Award::All && !all.dates && !all.endorsements.any()) {
         m_zerosRestored = 0;
@@ -149,7 +150,7 @@ void AwardList::update()
     }
     Selection s = SelectContacts(*m_contacts, all);
     m_zerosRestored = all.award == Award::Jcc ? s.zerosRestored : 0;
-    m_notes = std::move(s.notes);
+    m_notes = std::move(s.compactNotes);
     m_messages = std::move(s.messages);
     if (!leavesOutApplied())
         return;
@@ -169,6 +170,11 @@ void AwardList::update()
     m_scan.commonMode = mode;
 }
 
+void AwardList::noteLines(int maxLines, const std::function<void(const QString&)>& line) const
+{
+    ListNotesLines(*m_contacts, m_notes, maxLines, line);
+}
+
 std::unique_ptr<ContactSource> AwardList::listed(const QString& band) const
 {
     return std::make_unique<ListSource>(m_contacts, select(band), options(band).dates);
@@ -184,6 +190,6 @@ int AwardList::zerosRestoredInLog() const
     SelectionOptions o;
     o.award = Award::Jcc;
     o.includeUnconfirmed = true;
-    o.notes = false;
+    o.notes = SelectionOptions::Notes::None;
     return SelectContacts(*m_contacts, o).zerosRestored;
 }

@@ -54,34 +54,24 @@ qint64 whenOf(const ContactTime& utc, const Contact& c)
     return utc.date * qint64(10'000'000) + (utc.time < 0 ? 9'999'999 : utc.time); // a missing time comes last
 }
 
-// Why a contact is told about.
-enum class NoteKind : quint8 {
-    BeforeFirstDay,
-    MaritimeOrAircraft,
-    NotOnList,
-    NoWard,
-    Deleted,        // argument: the last day the reference was valid
-    GoneBeforeLast, // argument: as Deleted; last: the date counted on
-    StateDisagrees, // argument: the prefecture the CNTY lies in
-    NoTimeOn,
-};
-
-// A note as the selection finds it; its texts are made once it is done
-// (makeNotes()), so that a log with tens of thousands of notes holds each
-// reason and date once and its notes in one block of the right size.
-struct NoteSeed {
-    int index;     // into the ContactList
-    int japanDate; // 0: the date as logged
-    int argument = 0;
-    int last = 0;
-    NoteKind kind;
-    bool counted = false;
-};
+using NoteKind = CompactNote::Kind;
+static_assert(sizeof(CompactNote) <= 20);
 
 // The notes' texts, each reason and date made once and shared by every note
 // that has it.
 class NoteTexts {
 public:
+    ListNote note(const ContactList& contacts, const CompactNote& n)
+    {
+        const Contact& c = contacts[size_t(n.index)];
+        const QString logged = n.kind == NoteKind::NoTimeOn                            ? c.record[WorkField::Date]
+                               : n.kind == NoteKind::StateDisagrees || n.stateLogged ? c.state
+                                                                                     : c.county;
+        return {n.index, n.counted, c.record[WorkField::Callsign],
+                n.japanDate ? date(n.japanDate) : c.record[WorkField::Date], logged.trimmed(), reason(n, c)};
+    }
+
+private:
     const QString& date(int japanDate)
     {
         auto it = m_dates.constFind(japanDate);
@@ -90,7 +80,7 @@ public:
         return *it;
     }
 
-    QString reason(const NoteSeed& n, const Contact& c)
+    QString reason(const CompactNote& n, const Contact& c)
     {
         switch (n.kind) {
         case NoteKind::Deleted:
@@ -109,7 +99,6 @@ public:
         return text;
     }
 
-private:
     static QString fixedReason(NoteKind kind)
     {
         switch (kind) {
@@ -140,23 +129,19 @@ private:
     QHash<int, QString> m_dates, m_deleted, m_gone;
 };
 
-// The notes the selection found, in the order found. logged: the number as
-// logged is the contact's STATE (WAJA), else its CNTY.
-std::vector<ListNote> makeNotes(const ContactList& contacts, const std::vector<NoteSeed>& seeds, bool stateLogged)
+// The lines of ListNotesLines(); noteAt(i) gives the i-th of `count` notes.
+template <typename NoteAt>
+void notesLines(size_t count, int maxLines, NoteAt noteAt, const std::function<void(const QString&)>& line)
 {
-    std::vector<ListNote> notes;
-    notes.reserve(seeds.size());
-    NoteTexts texts;
-    for (const NoteSeed& n : seeds) {
-        const Contact& c = contacts[size_t(n.index)];
-        const QString logged = n.kind == NoteKind::NoTimeOn                          ? c.record[WorkField::Date]
-                               : n.kind == NoteKind::StateDisagrees || stateLogged ? c.state
-                                                                                   : c.county;
-        notes.push_back({n.index, n.counted, c.record[WorkField::Callsign],
-                         n.japanDate ? texts.date(n.japanDate) : c.record[WorkField::Date], logged.trimmed(),
-                         texts.reason(n, c)});
+    if (count == 0)
+        return;
+    line(AwardTexts::NotesHeading(int(count)));
+    for (size_t i = 0; i < count && int(i) < maxLines; ++i) {
+        const ListNote& n = noteAt(i);
+        line(QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason));
     }
-    return notes;
+    if (int(count) > maxLines)
+        line(AwardTexts::MoreNotes(int(count) - maxLines));
 }
 
 // Compares texts, a missing one last: a contact without a date or time cannot
@@ -211,11 +196,12 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 // STATE and CNTY disagree, go to `notes`; what concerns the whole list to
 // `messages`.
 std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOptions& o, const ReferenceList& list,
-                                  int* zerosRestored, std::vector<NoteSeed>* notes, QStringList* messages,
+                                  int* zerosRestored, std::vector<CompactNote>* notes, QStringList* messages,
                                   bool alsoWorked = false)
 {
     const AwardRules& rules = RulesOf(o.award);
     const bool stations = rules.choice == AwardChoice::StationOncePerPlace;
+    const bool stateLogged = rules.place == AwardPlace::Prefecture;
     const int seasonFirst = o.season * 10000 + 401, seasonLast = (o.season + 1) * 10000 + 331;
     QSet<ReferenceKey> appliedKeys;
     if (o.applied)
@@ -256,21 +242,30 @@ std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOp
             continue;
         if (const GeneralRule general = CheckGeneralRules(c, japanDate); general != GeneralRule::Kept) {
             if (notes && counts)
-                notes->push_back({int(i), japanDate, 0, 0,
-                                  general == GeneralRule::BeforeFirstDay ? NoteKind::BeforeFirstDay
-                                                                         : NoteKind::MaritimeOrAircraft});
+                notes->push_back({.index = int(i),
+                                  .japanDate = japanDate,
+                                  .kind = general == GeneralRule::BeforeFirstDay ? NoteKind::BeforeFirstDay
+                                                                                 : NoteKind::MaritimeOrAircraft,
+                                  .stateLogged = stateLogged});
             continue;
         }
         if (check.verdict != ListVerdict::Counts) {
             if (notes && counts)
-                notes->push_back({int(i), japanDate, check.deletedDate, 0,
-                                  check.verdict == ListVerdict::Deleted  ? NoteKind::Deleted
-                                  : check.verdict == ListVerdict::NoWard ? NoteKind::NoWard
-                                                                         : NoteKind::NotOnList});
+                notes->push_back({.index = int(i),
+                                  .japanDate = japanDate,
+                                  .argument = check.deletedDate,
+                                  .kind = check.verdict == ListVerdict::Deleted  ? NoteKind::Deleted
+                                          : check.verdict == ListVerdict::NoWard ? NoteKind::NoWard
+                                                                                 : NoteKind::NotOnList,
+                                  .stateLogged = stateLogged});
             continue;
         }
         if (check.stateDisagrees && notes && counts)
-            notes->push_back({int(i), japanDate, check.countyPrefecture, 0, NoteKind::StateDisagrees, true});
+            notes->push_back({.index = int(i),
+                              .japanDate = japanDate,
+                              .argument = check.countyPrefecture,
+                              .kind = NoteKind::StateDisagrees,
+                              .counted = true});
         if (!appliedKeys.isEmpty() && appliedKeys.contains(check.key))
             continue;
         int station = -1;
@@ -455,7 +450,7 @@ std::vector<Candidate> stationOncePerPlace(const ContactList& contacts, std::vec
 // The references still existing on the date of the last of `picks`; the
 // others go to `notes`. Returns that date.
 int keepExisting(std::vector<Candidate>& picks, const ReferenceList& list,
-                 std::vector<NoteSeed>* notes)
+                 std::vector<CompactNote>* notes, bool stateLogged)
 {
     int last = 0;
     for (const Candidate& c : picks)
@@ -465,7 +460,12 @@ int keepExisting(std::vector<Candidate>& picks, const ReferenceList& list,
         if (!e || !e->deletedDate || !last || e->deletedDate >= last)
             return false;
         if (notes)
-            notes->push_back({c.index, c.japanDate, e->deletedDate, last, NoteKind::GoneBeforeLast});
+            notes->push_back({.index = c.index,
+                              .japanDate = c.japanDate,
+                              .argument = e->deletedDate,
+                              .last = last,
+                              .kind = NoteKind::GoneBeforeLast,
+                              .stateLogged = stateLogged});
         return true;
     });
     return last;
@@ -481,14 +481,14 @@ QString ruleBand(const QString& band)
 // The award's choice among the candidates (sorted by reference and log order
 // on return). *countedOn: WACA's and WAGA's date.
 std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate>& cands, const AwardRules& rules,
-                              const ReferenceList& list, std::vector<NoteSeed>* notes, int* countedOn)
+                              const ReferenceList& list, std::vector<CompactNote>* notes, int* countedOn)
 {
     switch (rules.choice) {
     case AwardChoice::StationOncePerPlace:
         return stationOncePerPlace(contacts, cands);
     case AwardChoice::EveryExisting: {
         std::vector<Candidate> picks = earliestPerReference(contacts, cands);
-        const int last = keepExisting(picks, list, notes);
+        const int last = keepExisting(picks, list, notes, rules.place == AwardPlace::Prefecture);
         if (countedOn)
             *countedOn = last;
         return picks;
@@ -511,7 +511,7 @@ std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate
 // The listed contacts whose date stays as logged although the choice asks
 // for another zone (no TIME_ON).
 void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, const Selection& selection,
-                   std::vector<NoteSeed>& notes)
+                   std::vector<CompactNote>& notes)
 {
     if (!dates)
         return;
@@ -524,7 +524,7 @@ void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>&
         bool kept = false;
         PrintedDate(c, *dates, &kept);
         if (kept)
-            notes.push_back({p.index, 0, 0, 0, NoteKind::NoTimeOn, true});
+            notes.push_back({.index = p.index, .kind = NoteKind::NoTimeOn, .counted = true});
     }
 }
 
@@ -554,17 +554,17 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         }
         if (noPower)
             selection.messages << AwardTexts::NoTxPower(noPower);
-        if (options.notes) {
-            std::vector<NoteSeed> seeds;
-            noteDatesKept(contacts, options.dates, selection, seeds);
-            selection.notes = makeNotes(contacts, seeds, false);
+        if (options.notes != SelectionOptions::Notes::None) {
+            noteDatesKept(contacts, options.dates, selection, selection.compactNotes);
+            if (options.notes == SelectionOptions::Notes::Full)
+                selection.notes = ListNotesOf(contacts, std::exchange(selection.compactNotes, {}));
         }
         return selection;
     }
     const AwardRules& rules = RulesOf(options.award);
     const ReferenceList& list = listOf(options.references);
-    std::vector<NoteSeed> seeds;
-    std::vector<NoteSeed>* notes = options.notes ? &seeds : nullptr;
+    std::vector<CompactNote>* notes =
+        options.notes != SelectionOptions::Notes::None ? &selection.compactNotes : nullptr;
     std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, notes,
                                               &selection.messages, worked != nullptr);
     const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, notes, &selection.countedOn);
@@ -586,10 +586,12 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         for (const Candidate& c : earliestPerReference(contacts, cands, true, true))
             worked->push_back({c.index, ReferenceText(c.ref)});
     }
-    if (options.notes) {
-        std::vector<Candidate>().swap(cands); // a large log's candidates go before its notes are made
-        noteDatesKept(contacts, options.dates, selection, seeds);
-        selection.notes = makeNotes(contacts, seeds, rules.place == AwardPlace::Prefecture);
+    if (notes) {
+        noteDatesKept(contacts, options.dates, selection, *notes);
+        if (options.notes == SelectionOptions::Notes::Full) {
+            std::vector<Candidate>().swap(cands); // a large log's candidates go before its notes are made
+            selection.notes = ListNotesOf(contacts, std::exchange(selection.compactNotes, {}));
+        }
     }
     return selection;
 }
@@ -614,24 +616,29 @@ std::vector<int> SeasonsInLog(const ContactList& contacts)
     return seasons;
 }
 
+std::vector<ListNote> ListNotesOf(const ContactList& contacts, const std::vector<CompactNote>& notes)
+{
+    std::vector<ListNote> out;
+    out.reserve(notes.size());
+    NoteTexts texts;
+    for (const CompactNote& n : notes)
+        out.push_back(texts.note(contacts, n));
+    return out;
+}
+
 QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines)
 {
     QStringList lines;
-    ListNotesLines(notes, maxLines, [&](const QString& line) { lines << line; });
+    notesLines(notes.size(), maxLines, [&](size_t i) -> const ListNote& { return notes[i]; },
+               [&](const QString& line) { lines << line; });
     return lines.join(QLatin1Char('\n'));
 }
 
-void ListNotesLines(const std::vector<ListNote>& notes, int maxLines, const std::function<void(const QString&)>& line)
+void ListNotesLines(const ContactList& contacts, const std::vector<CompactNote>& notes, int maxLines,
+                    const std::function<void(const QString&)>& line)
 {
-    if (notes.empty())
-        return;
-    line(AwardTexts::NotesHeading(int(notes.size())));
-    for (size_t i = 0; i < notes.size() && int(i) < maxLines; ++i) {
-        const ListNote& n = notes[i];
-        line(QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason));
-    }
-    if (int(notes.size()) > maxLines)
-        line(AwardTexts::MoreNotes(int(notes.size()) - maxLines));
+    NoteTexts texts;
+    notesLines(notes.size(), maxLines, [&](size_t i) { return texts.note(contacts, notes[i]); }, line);
 }
 
 Record ListedRecord(const ContactList& contacts, const Pick& pick, std::optional<DateChoice> dates)
@@ -683,7 +690,7 @@ WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& 
     SelectionOptions every = options;
     every.band.clear();
     every.dates.reset(); // the table counts; no date is printed
-    every.notes = false;
+    every.notes = SelectionOptions::Notes::None;
     if (options.award == Award::All) {
         const Selection everything = SelectContacts(contacts, every);
         for (const Pick& p : everything.picks) {

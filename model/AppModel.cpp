@@ -217,7 +217,7 @@ void AppModel::listNotes(int maxLines, const std::function<void(const QString&)>
         return;
     for (const QString& message : m_list.messages())
         line(message);
-    ListNotesLines(m_list.notes(), maxLines, line);
+    m_list.noteLines(maxLines, line);
 }
 
 AppModel::SummaryStatus AppModel::summaryStatus() const
@@ -250,7 +250,7 @@ ProgressSummary AppModel::summary(const QString& band)
     options.endorsements = m_list.endorsements();
     options.season = m_list.season();
     options.excludeMark = m_list.excludeMark();
-    options.notes = false; // the list's notes are told, not the summary's
+    options.notes = SelectionOptions::Notes::None; // the list's notes are told, not the summary's
     return SummarizeProgress(contacts, options, references(), applied);
 }
 

@@ -191,10 +191,29 @@ TEST(ReferenceRules, NotesKeepEachContactsOwnDateAndReason)
         EXPECT_EQ(n.counted, expected[i].counted) << i;
     }
 
+    // Kept small, the same notes once made.
+    options.notes = SelectionOptions::Notes::Compact;
+    const Selection compact = SelectContacts(log, options);
+    EXPECT_TRUE(compact.notes.empty());
+    const std::vector<ListNote> made = ListNotesOf(log, compact.compactNotes);
+    ASSERT_EQ(made.size(), s.notes.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i].index, s.notes[i].index);
+        EXPECT_EQ(made[i].callsign, s.notes[i].callsign);
+        EXPECT_EQ(made[i].date, s.notes[i].date);
+        EXPECT_EQ(made[i].logged, s.notes[i].logged);
+        EXPECT_EQ(made[i].reason, s.notes[i].reason);
+        EXPECT_EQ(made[i].counted, s.notes[i].counted);
+    }
+    QStringList lines;
+    ListNotesLines(log, compact.compactNotes, 2, [&](const QString& line) { lines << line; });
+    EXPECT_EQ(lines.join(QLatin1Char('\n')), ListNotesMessage(s.notes, 2));
+
     // Asked for none, the same choice without them.
-    options.notes = false;
+    options.notes = SelectionOptions::Notes::None;
     const Selection quiet = SelectContacts(log, options);
     EXPECT_TRUE(quiet.notes.empty());
+    EXPECT_TRUE(quiet.compactNotes.empty());
     ASSERT_EQ(quiet.picks.size(), s.picks.size());
     for (size_t i = 0; i < s.picks.size(); ++i) {
         EXPECT_EQ(quiet.picks[i].index, s.picks[i].index);
