@@ -508,6 +508,20 @@ std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate
     return {};
 }
 
+// Award::All: whether the contact is on the band and kept by the
+// endorsements; *noPower counts those QRP leaves out for want of TX_PWR.
+bool listedForAll(const Contact& c, const SelectionOptions& o, int* noPower)
+{
+    if (!o.band.isEmpty() && c.record.view(WorkField::Band) != o.band)
+        return false;
+    bool missingPower = false;
+    if (o.endorsements.any() && !KeptByEndorsements(c, o.endorsements, &missingPower)) {
+        *noPower += missingPower;
+        return false;
+    }
+    return true;
+}
+
 // The listed contacts whose date stays as logged although the choice asks
 // for another zone (no TIME_ON).
 void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, const Selection& selection,
@@ -542,16 +556,11 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         worked->clear();
     if (options.award == Award::All) {
         int noPower = 0;
-        for (size_t i = 0; i < contacts.size(); ++i) {
-            if (!options.band.isEmpty() && contacts[i].record.view(WorkField::Band) != options.band)
-                continue;
-            bool missingPower = false;
-            if (options.endorsements.any() && !KeptByEndorsements(contacts[i], options.endorsements, &missingPower)) {
-                noPower += missingPower;
-                continue;
-            }
-            selection.picks.push_back({int(i), QString()});
-        }
+        if (options.band.isEmpty() && !options.endorsements.any())
+            selection.picks.reserve(contacts.size()); // every contact: no need to grow step by step
+        for (size_t i = 0; i < contacts.size(); ++i)
+            if (listedForAll(contacts[i], options, &noPower))
+                selection.picks.push_back({int(i), QString()});
         if (noPower)
             selection.messages << AwardTexts::NoTxPower(noPower);
         if (options.notes != SelectionOptions::Notes::None) {
@@ -692,13 +701,16 @@ WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& 
     every.dates.reset(); // the table counts; no date is printed
     every.notes = SelectionOptions::Notes::None;
     if (options.award == Award::All) {
-        const Selection everything = SelectContacts(contacts, every);
-        for (const Pick& p : everything.picks) {
-            if (const int slot = slotOf[size_t(p.index)])
+        // Counted as SelectContacts() would list them, without a list of 100,000 picks.
+        int noPower = 0;
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            if (!listedForAll(contacts[i], every, &noPower))
+                continue;
+            if (const int slot = slotOf[i])
                 ++scan.bandCounts[size_t(slot)];
-            listed(p.index);
+            ++scan.bandCounts[0];
+            listed(int(i));
         }
-        scan.bandCounts[0] = int(everything.picks.size());
         return scan;
     }
 
@@ -708,15 +720,12 @@ WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& 
 
     if (rules.choice == AwardChoice::EarliestPerPlace) {
         // On one band the selection lists one contact per reference worked there.
-        std::vector<std::pair<int, ReferenceKey>> onBand;
-        onBand.reserve(cands.size());
+        std::array<QSet<ReferenceKey>, kBandSlots + 1> onBand;
         for (const Candidate& c : cands)
             if (const int slot = slotOf[size_t(c.index)])
-                onBand.emplace_back(slot, c.ref);
-        std::sort(onBand.begin(), onBand.end());
-        onBand.erase(std::unique(onBand.begin(), onBand.end()), onBand.end());
-        for (const auto& [slot, ref] : onBand)
-            ++scan.bandCounts[size_t(slot)];
+                onBand[size_t(slot)].insert(c.ref);
+        for (int slot = 1; slot <= kBandSlots; ++slot)
+            scan.bandCounts[size_t(slot)] = int(onBand[size_t(slot)].size());
     } else {
         // The choice depends on every contact of the band: made band by band.
         std::array<std::vector<Candidate>, kBandSlots + 1> bySlot;
