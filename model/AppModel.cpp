@@ -5,6 +5,7 @@
 #include "award/AwardTexts.h"
 #include "logread/LogReader.h"
 #include "platform/FileTest.h"
+#include "platform/FreedMemory.h"
 #include "records/ContactSource.h"
 #include "records/UserSettings.h"
 #include "sheet/SheetFormat.h"
@@ -138,6 +139,7 @@ bool AppModel::openLog(const QString& path, LogReadResult& read)
     // Another log may be another applicant's.
     if (m_newOnly)
         setNewOnly(true);
+    ReleaseFreedMemory(); // the reader's and the selection's working memory
     emit contactsChanged();
     return true;
 }
@@ -145,6 +147,7 @@ bool AppModel::openLog(const QString& path, LogReadResult& read)
 void AppModel::chooseAward(Award award, bool includeUnconfirmed)
 {
     m_list.choose(award, includeUnconfirmed);
+    ReleaseFreedMemory(); // the old choice's notes, the selection's working memory
     emit contactsChanged();
 }
 
