@@ -40,7 +40,6 @@ public:
     const ReferenceList* references() const { return m_references; }
     // The contacts to tell the user about, over every band, as ListNotesLines() gives them.
     void noteLines(int maxLines, const std::function<void(const QString&)>& line) const;
-    int noteCount() const { return int(m_notes.size()); }
     // What to tell about the list over every band as a whole (one band only, no TX_PWR).
     const QStringList& messages() const { return m_messages; }
     // Contacts whose QSL route mark is this never count (null: none kept out).
