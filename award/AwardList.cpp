@@ -131,22 +131,26 @@ bool AwardList::leavesOutApplied() const
 Selection AwardList::select(const QString& band) const
 {
     AppliedBefore applied;
-    return SelectContacts(*m_contacts, options(band, &applied));
+    SelectionOptions o = options(band, &applied);
+    o.notes = SelectionOptions::Notes::None; // the notes told are those of update(), over every band
+    return SelectContacts(*m_contacts, o);
 }
 
 void AwardList::update()
 {
-    const SelectionOptions all = options(QString());
+    // A large log's old notes go before the new ones are made, not after.
+    std::vector<CompactNote>().swap(m_notes);
+    SelectionOptions all = options(QString());
+    all.notes = SelectionOptions::Notes::Compact;
     m_scan = ScanSelection(*m_contacts, all);
     if (all.award == Award::All && !all.dates && !all.endorsements.any()) {
         m_zerosRestored = 0;
-        m_notes.clear();
         m_messages.clear();
         return;
     }
     Selection s = SelectContacts(*m_contacts, all);
     m_zerosRestored = all.award == Award::Jcc ? s.zerosRestored : 0;
-    m_notes = std::move(s.notes);
+    m_notes = std::move(s.compactNotes);
     m_messages = std::move(s.messages);
     if (!leavesOutApplied())
         return;
@@ -166,6 +170,11 @@ void AwardList::update()
     m_scan.commonMode = mode;
 }
 
+void AwardList::noteLines(int maxLines, const std::function<void(const QString&)>& line) const
+{
+    ListNotesLines(*m_contacts, m_notes, maxLines, line);
+}
+
 std::unique_ptr<ContactSource> AwardList::listed(const QString& band) const
 {
     return std::make_unique<ListSource>(m_contacts, select(band), options(band).dates);
@@ -181,5 +190,6 @@ int AwardList::zerosRestoredInLog() const
     SelectionOptions o;
     o.award = Award::Jcc;
     o.includeUnconfirmed = true;
+    o.notes = SelectionOptions::Notes::None;
     return SelectContacts(*m_contacts, o).zerosRestored;
 }

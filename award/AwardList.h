@@ -38,8 +38,8 @@ public:
     // The League's lists the selection checks against; null: ReferenceList::Shared().
     void setReferences(const ReferenceList* references);
     const ReferenceList* references() const { return m_references; }
-    // The contacts to tell the user about, over every band (ListNotesMessage()).
-    const std::vector<ListNote>& notes() const { return m_notes; }
+    // The contacts to tell the user about, over every band, as ListNotesLines() gives them.
+    void noteLines(int maxLines, const std::function<void(const QString&)>& line) const;
     // What to tell about the list over every band as a whole (one band only, no TX_PWR).
     const QStringList& messages() const { return m_messages; }
     // Contacts whose QSL route mark is this never count (null: none kept out).
@@ -83,7 +83,7 @@ private:
     bool m_unconfirmed = false;
     DateChoice m_dates = DateChoice::JapanForJapanese;
     const ReferenceList* m_references = nullptr;
-    std::vector<ListNote> m_notes;
+    std::vector<CompactNote> m_notes; // those of a large log are many
     QStringList m_messages;
     Endorsements m_endorsements;
     int m_season = 0;

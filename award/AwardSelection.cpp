@@ -19,14 +19,16 @@ bool isAsciiDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
+// One for each contact that counts; ordered so that it takes 32 bytes.
 struct Candidate {
     ReferenceKey ref;
-    int index;
     qint64 when; // date and time as a number, -1 when they are not plain digits
-    bool counts;  // confirmed, or unconfirmed ones were asked for
+    int index;
     int japanDate = 0;
     int station = -1; // AJA: the station's number among the candidates
+    bool counts;  // confirmed, or unconfirmed ones were asked for
 };
+static_assert(sizeof(Candidate) <= 32);
 
 ReferenceKey keyOf(QStringView text)
 {
@@ -52,12 +54,94 @@ qint64 whenOf(const ContactTime& utc, const Contact& c)
     return utc.date * qint64(10'000'000) + (utc.time < 0 ? 9'999'999 : utc.time); // a missing time comes last
 }
 
-ListNote noteFor(const ContactList& contacts, int index, int japanDate, const QString& logged, QString reason,
-                 bool counted)
+using NoteKind = CompactNote::Kind;
+static_assert(sizeof(CompactNote) <= 20);
+
+// The notes' texts, each reason and date made once and shared by every note
+// that has it.
+class NoteTexts {
+public:
+    ListNote note(const ContactList& contacts, const CompactNote& n)
+    {
+        const Contact& c = contacts[size_t(n.index)];
+        const QString logged = n.kind == NoteKind::NoTimeOn                            ? c.record[WorkField::Date]
+                               : n.kind == NoteKind::StateDisagrees || n.stateLogged ? c.state
+                                                                                     : c.county;
+        return {n.index, n.counted, c.record[WorkField::Callsign],
+                n.japanDate ? date(n.japanDate) : c.record[WorkField::Date], logged.trimmed(), reason(n, c)};
+    }
+
+private:
+    const QString& date(int japanDate)
+    {
+        auto it = m_dates.constFind(japanDate);
+        if (it == m_dates.cend())
+            it = m_dates.insert(japanDate, IsoDate(japanDate));
+        return *it;
+    }
+
+    QString reason(const CompactNote& n, const Contact& c)
+    {
+        switch (n.kind) {
+        case NoteKind::Deleted:
+            return cached(m_deleted, n.argument, [&] { return AwardTexts::DeletedAfter(n.argument); });
+        case NoteKind::GoneBeforeLast:
+            return cached(m_gone, n.argument, [&] { return AwardTexts::GoneBeforeLast(n.argument, n.last); });
+        case NoteKind::StateDisagrees:
+            return AwardTexts::StateDisagrees(WajaReference(c.state),
+                                              QStringLiteral("%1").arg(n.argument, 2, 10, QLatin1Char('0')));
+        default:
+            break;
+        }
+        QString& text = m_fixed[size_t(n.kind)];
+        if (text.isNull())
+            text = fixedReason(n.kind);
+        return text;
+    }
+
+    static QString fixedReason(NoteKind kind)
+    {
+        switch (kind) {
+        case NoteKind::BeforeFirstDay:
+            return AwardTexts::BeforeFirstDay();
+        case NoteKind::MaritimeOrAircraft:
+            return AwardTexts::MaritimeOrAircraft();
+        case NoteKind::NoWard:
+            return AwardTexts::NoWard();
+        case NoteKind::NoTimeOn:
+            return AwardTexts::NoTimeOn();
+        default:
+            break;
+        }
+        return AwardTexts::NotOnList();
+    }
+
+    template <typename Make>
+    static QString cached(QHash<int, QString>& texts, int key, Make make)
+    {
+        auto it = texts.constFind(key);
+        if (it == texts.cend())
+            it = texts.insert(key, make());
+        return *it;
+    }
+
+    std::array<QString, size_t(NoteKind::NoTimeOn) + 1> m_fixed;
+    QHash<int, QString> m_dates, m_deleted, m_gone;
+};
+
+// The lines of ListNotesLines(); noteAt(i) gives the i-th of `count` notes.
+template <typename NoteAt>
+void notesLines(size_t count, int maxLines, NoteAt noteAt, const std::function<void(const QString&)>& line)
 {
-    const Contact& c = contacts[size_t(index)];
-    return {index, c.record[WorkField::Callsign],
-            japanDate ? IsoDate(japanDate) : c.record[WorkField::Date], logged.trimmed(), std::move(reason), counted};
+    if (count == 0)
+        return;
+    line(AwardTexts::NotesHeading(int(count)));
+    for (size_t i = 0; i < count && int(i) < maxLines; ++i) {
+        const ListNote& n = noteAt(i);
+        line(QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason));
+    }
+    if (int(count) > maxLines)
+        line(AwardTexts::MoreNotes(int(count) - maxLines));
 }
 
 // Compares texts, a missing one last: a contact without a date or time cannot
@@ -112,11 +196,12 @@ bool madeBefore(const ContactList& contacts, int i, int j)
 // STATE and CNTY disagree, go to `notes`; what concerns the whole list to
 // `messages`.
 std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOptions& o, const ReferenceList& list,
-                                  int* zerosRestored, std::vector<ListNote>* notes, QStringList* messages,
+                                  int* zerosRestored, std::vector<CompactNote>* notes, QStringList* messages,
                                   bool alsoWorked = false)
 {
     const AwardRules& rules = RulesOf(o.award);
     const bool stations = rules.choice == AwardChoice::StationOncePerPlace;
+    const bool stateLogged = rules.place == AwardPlace::Prefecture;
     const int seasonFirst = o.season * 10000 + 401, seasonLast = (o.season + 1) * 10000 + 331;
     QSet<ReferenceKey> appliedKeys;
     if (o.applied)
@@ -155,30 +240,32 @@ std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOp
         const ListCheck check = CheckReference(o.award, c, list, japanDate);
         if (check.verdict == ListVerdict::NoReference)
             continue;
-        const QString& logged = rules.place == AwardPlace::Prefecture ? c.state : c.county;
         if (const GeneralRule general = CheckGeneralRules(c, japanDate); general != GeneralRule::Kept) {
             if (notes && counts)
-                notes->push_back(noteFor(contacts, int(i), japanDate, logged,
-                                         general == GeneralRule::BeforeFirstDay ? AwardTexts::BeforeFirstDay()
-                                                                                : AwardTexts::MaritimeOrAircraft(),
-                                         false));
+                notes->push_back({.index = int(i),
+                                  .japanDate = japanDate,
+                                  .kind = general == GeneralRule::BeforeFirstDay ? NoteKind::BeforeFirstDay
+                                                                                 : NoteKind::MaritimeOrAircraft,
+                                  .stateLogged = stateLogged});
             continue;
         }
         if (check.verdict != ListVerdict::Counts) {
             if (notes && counts)
-                notes->push_back(noteFor(contacts, int(i), japanDate, logged,
-                                         check.verdict == ListVerdict::Deleted ? AwardTexts::DeletedAfter(check.deletedDate)
-                                         : check.verdict == ListVerdict::NoWard ? AwardTexts::NoWard()
-                                                                                : AwardTexts::NotOnList(),
-                                         false));
+                notes->push_back({.index = int(i),
+                                  .japanDate = japanDate,
+                                  .argument = check.deletedDate,
+                                  .kind = check.verdict == ListVerdict::Deleted  ? NoteKind::Deleted
+                                          : check.verdict == ListVerdict::NoWard ? NoteKind::NoWard
+                                                                                 : NoteKind::NotOnList,
+                                  .stateLogged = stateLogged});
             continue;
         }
         if (check.stateDisagrees && notes && counts)
-            notes->push_back(noteFor(contacts, int(i), japanDate, c.state,
-                                     AwardTexts::StateDisagrees(WajaReference(c.state),
-                                                                QStringLiteral("%1").arg(check.countyPrefecture, 2, 10,
-                                                                                         QLatin1Char('0'))),
-                                     true));
+            notes->push_back({.index = int(i),
+                              .japanDate = japanDate,
+                              .argument = check.countyPrefecture,
+                              .kind = NoteKind::StateDisagrees,
+                              .counted = true});
         if (!appliedKeys.isEmpty() && appliedKeys.contains(check.key))
             continue;
         int station = -1;
@@ -192,7 +279,7 @@ std::vector<Candidate> candidates(const ContactList& contacts, const SelectionOp
             station = *it;
         }
         restored += check.zeroRestored && counts;
-        out.push_back({check.key, int(i), whenOf(utc, c), counts, japanDate, station});
+        out.push_back({check.key, whenOf(utc, c), int(i), japanDate, station, counts});
     }
     if (zerosRestored)
         *zerosRestored = restored;
@@ -362,8 +449,8 @@ std::vector<Candidate> stationOncePerPlace(const ContactList& contacts, std::vec
 
 // The references still existing on the date of the last of `picks`; the
 // others go to `notes`. Returns that date.
-int keepExisting(const ContactList& contacts, std::vector<Candidate>& picks, const ReferenceList& list,
-                 std::vector<ListNote>* notes, const AwardRules& rules)
+int keepExisting(std::vector<Candidate>& picks, const ReferenceList& list,
+                 std::vector<CompactNote>* notes, bool stateLogged)
 {
     int last = 0;
     for (const Candidate& c : picks)
@@ -372,12 +459,13 @@ int keepExisting(const ContactList& contacts, std::vector<Candidate>& picks, con
         const ReferenceList::Entry* e = list.find(c.ref);
         if (!e || !e->deletedDate || !last || e->deletedDate >= last)
             return false;
-        if (notes) {
-            const Contact& contact = contacts[size_t(c.index)];
-            notes->push_back(noteFor(contacts, c.index, c.japanDate,
-                                     rules.place == AwardPlace::Prefecture ? contact.state : contact.county,
-                                     AwardTexts::GoneBeforeLast(e->deletedDate, last), false));
-        }
+        if (notes)
+            notes->push_back({.index = c.index,
+                              .japanDate = c.japanDate,
+                              .argument = e->deletedDate,
+                              .last = last,
+                              .kind = NoteKind::GoneBeforeLast,
+                              .stateLogged = stateLogged});
         return true;
     });
     return last;
@@ -393,14 +481,14 @@ QString ruleBand(const QString& band)
 // The award's choice among the candidates (sorted by reference and log order
 // on return). *countedOn: WACA's and WAGA's date.
 std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate>& cands, const AwardRules& rules,
-                              const ReferenceList& list, std::vector<ListNote>* notes, int* countedOn)
+                              const ReferenceList& list, std::vector<CompactNote>* notes, int* countedOn)
 {
     switch (rules.choice) {
     case AwardChoice::StationOncePerPlace:
         return stationOncePerPlace(contacts, cands);
     case AwardChoice::EveryExisting: {
         std::vector<Candidate> picks = earliestPerReference(contacts, cands);
-        const int last = keepExisting(contacts, picks, list, notes, rules);
+        const int last = keepExisting(picks, list, notes, rules.place == AwardPlace::Prefecture);
         if (countedOn)
             *countedOn = last;
         return picks;
@@ -420,9 +508,24 @@ std::vector<Candidate> choose(const ContactList& contacts, std::vector<Candidate
     return {};
 }
 
+// Award::All: whether the contact is on the band and kept by the
+// endorsements; *noPower counts those QRP leaves out for want of TX_PWR.
+bool listedForAll(const Contact& c, const SelectionOptions& o, int* noPower)
+{
+    if (!o.band.isEmpty() && c.record.view(WorkField::Band) != o.band)
+        return false;
+    bool missingPower = false;
+    if (o.endorsements.any() && !KeptByEndorsements(c, o.endorsements, &missingPower)) {
+        *noPower += missingPower;
+        return false;
+    }
+    return true;
+}
+
 // The listed contacts whose date stays as logged although the choice asks
 // for another zone (no TIME_ON).
-void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, Selection& selection)
+void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>& dates, const Selection& selection,
+                   std::vector<CompactNote>& notes)
 {
     if (!dates)
         return;
@@ -435,8 +538,7 @@ void noteDatesKept(const ContactList& contacts, const std::optional<DateChoice>&
         bool kept = false;
         PrintedDate(c, *dates, &kept);
         if (kept)
-            selection.notes.push_back(noteFor(contacts, p.index, 0, c.record[WorkField::Date], AwardTexts::NoTimeOn(),
-                                              true));
+            notes.push_back({.index = p.index, .kind = NoteKind::NoTimeOn, .counted = true});
     }
 }
 
@@ -454,26 +556,27 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         worked->clear();
     if (options.award == Award::All) {
         int noPower = 0;
-        for (size_t i = 0; i < contacts.size(); ++i) {
-            if (!options.band.isEmpty() && contacts[i].record.view(WorkField::Band) != options.band)
-                continue;
-            bool missingPower = false;
-            if (options.endorsements.any() && !KeptByEndorsements(contacts[i], options.endorsements, &missingPower)) {
-                noPower += missingPower;
-                continue;
-            }
-            selection.picks.push_back({int(i), QString()});
-        }
+        if (options.band.isEmpty() && !options.endorsements.any())
+            selection.picks.reserve(contacts.size()); // every contact: no need to grow step by step
+        for (size_t i = 0; i < contacts.size(); ++i)
+            if (listedForAll(contacts[i], options, &noPower))
+                selection.picks.push_back({int(i), QString()});
         if (noPower)
             selection.messages << AwardTexts::NoTxPower(noPower);
-        noteDatesKept(contacts, options.dates, selection);
+        if (options.notes != SelectionOptions::Notes::None) {
+            noteDatesKept(contacts, options.dates, selection, selection.compactNotes);
+            if (options.notes == SelectionOptions::Notes::Full)
+                selection.notes = ListNotesOf(contacts, std::exchange(selection.compactNotes, {}));
+        }
         return selection;
     }
     const AwardRules& rules = RulesOf(options.award);
     const ReferenceList& list = listOf(options.references);
-    std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, &selection.notes,
+    std::vector<CompactNote>* notes =
+        options.notes != SelectionOptions::Notes::None ? &selection.compactNotes : nullptr;
+    std::vector<Candidate> cands = candidates(contacts, options, list, &selection.zerosRestored, notes,
                                               &selection.messages, worked != nullptr);
-    const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, &selection.notes, &selection.countedOn);
+    const std::vector<Candidate> chosen = choose(contacts, cands, rules, list, notes, &selection.countedOn);
     selection.picks.reserve(chosen.size());
     for (const Candidate& c : chosen)
         selection.picks.push_back({c.index, ReferenceText(c.ref)});
@@ -492,7 +595,13 @@ Selection SelectContacts(const ContactList& contacts, const SelectionOptions& op
         for (const Candidate& c : earliestPerReference(contacts, cands, true, true))
             worked->push_back({c.index, ReferenceText(c.ref)});
     }
-    noteDatesKept(contacts, options.dates, selection);
+    if (notes) {
+        noteDatesKept(contacts, options.dates, selection, *notes);
+        if (options.notes == SelectionOptions::Notes::Full) {
+            std::vector<Candidate>().swap(cands); // a large log's candidates go before its notes are made
+            selection.notes = ListNotesOf(contacts, std::exchange(selection.compactNotes, {}));
+        }
+    }
     return selection;
 }
 
@@ -516,18 +625,29 @@ std::vector<int> SeasonsInLog(const ContactList& contacts)
     return seasons;
 }
 
+std::vector<ListNote> ListNotesOf(const ContactList& contacts, const std::vector<CompactNote>& notes)
+{
+    std::vector<ListNote> out;
+    out.reserve(notes.size());
+    NoteTexts texts;
+    for (const CompactNote& n : notes)
+        out.push_back(texts.note(contacts, n));
+    return out;
+}
+
 QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines)
 {
-    if (notes.empty())
-        return QString();
-    QStringList lines{AwardTexts::NotesHeading(int(notes.size()))};
-    for (size_t i = 0; i < notes.size() && int(i) < maxLines; ++i) {
-        const ListNote& n = notes[i];
-        lines << QStringLiteral("%1  %2  %3  %4").arg(n.callsign, n.date, n.logged, n.reason);
-    }
-    if (int(notes.size()) > maxLines)
-        lines << AwardTexts::MoreNotes(int(notes.size()) - maxLines);
+    QStringList lines;
+    notesLines(notes.size(), maxLines, [&](size_t i) -> const ListNote& { return notes[i]; },
+               [&](const QString& line) { lines << line; });
     return lines.join(QLatin1Char('\n'));
+}
+
+void ListNotesLines(const ContactList& contacts, const std::vector<CompactNote>& notes, int maxLines,
+                    const std::function<void(const QString&)>& line)
+{
+    NoteTexts texts;
+    notesLines(notes.size(), maxLines, [&](size_t i) { return texts.note(contacts, notes[i]); }, line);
 }
 
 Record ListedRecord(const ContactList& contacts, const Pick& pick, std::optional<DateChoice> dates)
@@ -579,14 +699,18 @@ WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& 
     SelectionOptions every = options;
     every.band.clear();
     every.dates.reset(); // the table counts; no date is printed
+    every.notes = SelectionOptions::Notes::None;
     if (options.award == Award::All) {
-        const Selection everything = SelectContacts(contacts, every);
-        for (const Pick& p : everything.picks) {
-            if (const int slot = slotOf[size_t(p.index)])
+        // Counted as SelectContacts() would list them, without a list of 100,000 picks.
+        int noPower = 0;
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            if (!listedForAll(contacts[i], every, &noPower))
+                continue;
+            if (const int slot = slotOf[i])
                 ++scan.bandCounts[size_t(slot)];
-            listed(p.index);
+            ++scan.bandCounts[0];
+            listed(int(i));
         }
-        scan.bandCounts[0] = int(everything.picks.size());
         return scan;
     }
 
@@ -596,15 +720,12 @@ WorkFileScan ScanSelection(const ContactList& contacts, const SelectionOptions& 
 
     if (rules.choice == AwardChoice::EarliestPerPlace) {
         // On one band the selection lists one contact per reference worked there.
-        std::vector<std::pair<int, ReferenceKey>> onBand;
-        onBand.reserve(cands.size());
+        std::array<QSet<ReferenceKey>, kBandSlots + 1> onBand;
         for (const Candidate& c : cands)
             if (const int slot = slotOf[size_t(c.index)])
-                onBand.emplace_back(slot, c.ref);
-        std::sort(onBand.begin(), onBand.end());
-        onBand.erase(std::unique(onBand.begin(), onBand.end()), onBand.end());
-        for (const auto& [slot, ref] : onBand)
-            ++scan.bandCounts[size_t(slot)];
+                onBand[size_t(slot)].insert(c.ref);
+        for (int slot = 1; slot <= kBandSlots; ++slot)
+            scan.bandCounts[size_t(slot)] = int(onBand[size_t(slot)].size());
     } else {
         // The choice depends on every contact of the band: made band by band.
         std::array<std::vector<Candidate>, kBandSlots + 1> bySlot;

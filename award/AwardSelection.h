@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct SelectionOptions {
     Endorsements endorsements; // narrow the contacts as the band does
     int season = 0; // the yearly AJA: the season from 1 April of this year; 0 lists nothing
     const AppliedBefore* applied = nullptr; // null: nothing left out
+    // The notes as ListNotes (Selection::notes), kept small (Selection::compactNotes),
+    // or none, for a caller that shows none.
+    enum class Notes { Full, Compact, None };
+    Notes notes = Notes::Full;
 };
 
 struct Pick {
@@ -64,17 +69,41 @@ struct Pick {
 // whose date could not be moved to the chosen zone.
 struct ListNote {
     int index = 0;   // into the ContactList
+    bool counted = false; // the contact counts all the same
     QString callsign;
     QString date;    // YYYY-MM-DD, the Japan date (as logged when it has no time)
     QString logged;  // the number as logged (CNTY, or STATE for WAJA)
-    QString reason;  // "連盟のリストにありません", "YYYY-MM-DD に消滅", ...
+    QString reason;  // "連盟のリストにありません", "YYYY-MM-DD に消滅", ...; shared by the notes that have it
+};
+
+// What a ListNote is made of, in 20 bytes, for a list that holds tens of
+// thousands of notes: their texts are made only when they are shown
+// (ListNotesLines(), ListNotesOf()), from the contacts they were selected from.
+struct CompactNote {
+    enum class Kind : quint8 {
+        BeforeFirstDay,
+        MaritimeOrAircraft,
+        NotOnList,
+        NoWard,
+        Deleted,        // argument: the last day the reference was valid
+        GoneBeforeLast, // argument: as Deleted; last: the date counted on
+        StateDisagrees, // argument: the prefecture the CNTY lies in
+        NoTimeOn,
+    };
+    int index = 0;     // into the ContactList
+    int japanDate = 0; // 0: the date as logged
+    int argument = 0;
+    int last = 0;
+    Kind kind = Kind::NotOnList;
     bool counted = false;
+    bool stateLogged = false; // the number as logged is the STATE (WAJA), not the CNTY
 };
 
 struct Selection {
     std::vector<Pick> picks;
     int zerosRestored = 0; // 3-digit JCC numbers given back their leading zero, among the candidates
     std::vector<ListNote> notes; // in log order, then the listed contacts whose date stays as logged
+    std::vector<CompactNote> compactNotes; // the same kept small, when asked for so
     QStringList messages; // on the list as a whole: one band only, contacts without TX_PWR for QRP
     int countedOn = 0;    // WACA, WAGA: the Japan date of the last listed contact, YYYYMMDD
 };
@@ -82,6 +111,13 @@ struct Selection {
 // The notes as one message, one line a contact (at most maxLines, then a count
 // of the rest); empty when there are none.
 QString ListNotesMessage(const std::vector<ListNote>& notes, int maxLines = 30);
+// The lines of that message one at a time, without line breaks, made from
+// compact notes: tens of thousands of notes need not become one text to be
+// written out, nor be made whole to show thirty.
+void ListNotesLines(const ContactList& contacts, const std::vector<CompactNote>& notes, int maxLines,
+                    const std::function<void(const QString&)>& line);
+// The notes that compact ones stand for.
+std::vector<ListNote> ListNotesOf(const ContactList& contacts, const std::vector<CompactNote>& notes);
 
 // Award::All: every contact on the band (and endorsements), in the log's order.
 // Every League award: contacts before 1952-07-29 and with /MM, /AM calls

@@ -56,7 +56,7 @@ struct ProgressSummary {
     int total() const { return existing ? existing : int(rows.size()); }
     int classReached = 0; // JCC: 100, 150, ... 800; WAJA: 47; JCG: whole hundreds; 0 none
     int nextClass = 0;    // 0: the top class is reached
-    std::vector<ListNote> notes; // contacts whose numbers the list refuses, and the like
+    std::vector<ListNote> notes; // contacts whose numbers the list refuses, and the like (none when not asked for)
     QStringList messages;        // on the choice as a whole (one band only, ...)
     // WACA, WAGA: the date the existing references are counted on (the last
     // listed contact, YYYYMMDD; 0: none listed, today's list) and how many exist then.
@@ -72,8 +72,8 @@ struct ProgressSummary {
 ProgressSummary SummarizeProgress(const ContactList& contacts, Award award, const QString& band,
                                   bool includeUnconfirmed, const ReferenceList& list,
                                   const QHash<QString, QDate>& applied = {});
-// Any award, with the endorsements and season of `options` (its references,
-// dates and applied are not read).
+// Any award, with the endorsements, season and notes of `options` (its
+// references, dates and applied are not read).
 ProgressSummary SummarizeProgress(const ContactList& contacts, const SelectionOptions& options,
                                   const ReferenceList& list, const QHash<QString, QDate>& applied = {});
 // The summary's heading: the award, its season and endorsements.

@@ -124,8 +124,19 @@ bool openLog(const CommandLineOptions& o, AppModel& model, QTextStream& err)
     if (list.zerosRestored() > 0)
         tell(err, CommandLineTexts::ZerosRestored.arg(list.zerosRestored()));
     // Every contact, not the window's first thirty: standard error can be kept.
-    if (const QString notes = model.listNotes(std::numeric_limits<int>::max()); !notes.isEmpty())
-        tell(err, native(o.logPath) + QStringLiteral(": ") + notes);
+    // Written as they come, as tell() would write them joined: a large log
+    // has tens of thousands.
+    bool first = true;
+    model.listNotes(std::numeric_limits<int>::max(), [&](const QString& line) {
+        if (first)
+            err << "award-log-print: " << native(o.logPath) << ": ";
+        else
+            err << '\n';
+        err << line;
+        first = false;
+    });
+    if (!first)
+        err << Qt::endl;
     return true;
 }
 

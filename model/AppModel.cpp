@@ -5,6 +5,7 @@
 #include "award/AwardTexts.h"
 #include "logread/LogReader.h"
 #include "platform/FileTest.h"
+#include "platform/FreedMemory.h"
 #include "records/ContactSource.h"
 #include "records/UserSettings.h"
 #include "sheet/SheetFormat.h"
@@ -138,6 +139,7 @@ bool AppModel::openLog(const QString& path, LogReadResult& read)
     // Another log may be another applicant's.
     if (m_newOnly)
         setNewOnly(true);
+    ReleaseFreedMemory(); // the reader's and the selection's working memory
     emit contactsChanged();
     return true;
 }
@@ -145,6 +147,7 @@ bool AppModel::openLog(const QString& path, LogReadResult& read)
 void AppModel::chooseAward(Award award, bool includeUnconfirmed)
 {
     m_list.choose(award, includeUnconfirmed);
+    ReleaseFreedMemory(); // the old choice's notes, the selection's working memory
     emit contactsChanged();
 }
 
@@ -206,12 +209,18 @@ void AppModel::setReferences(const ReferenceList* references)
 
 QString AppModel::listNotes(int maxLines) const
 {
+    QStringList lines;
+    listNotes(maxLines, [&](const QString& line) { lines << line; });
+    return lines.join(QLatin1Char('\n'));
+}
+
+void AppModel::listNotes(int maxLines, const std::function<void(const QString&)>& line) const
+{
     if (family() || !logOpen())
-        return QString();
-    QStringList parts = m_list.messages();
-    if (const QString notes = ListNotesMessage(m_list.notes(), maxLines); !notes.isEmpty())
-        parts << notes;
-    return parts.join(QLatin1Char('\n'));
+        return;
+    for (const QString& message : m_list.messages())
+        line(message);
+    m_list.noteLines(maxLines, line);
 }
 
 AppModel::SummaryStatus AppModel::summaryStatus() const
@@ -244,6 +253,7 @@ ProgressSummary AppModel::summary(const QString& band)
     options.endorsements = m_list.endorsements();
     options.season = m_list.season();
     options.excludeMark = m_list.excludeMark();
+    options.notes = SelectionOptions::Notes::None; // the list's notes are told, not the summary's
     return SummarizeProgress(contacts, options, references(), applied);
 }
 

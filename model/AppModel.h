@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class ContactSource;
@@ -145,6 +146,8 @@ public:
     // The contacts of the open log the list refuses, or whose date could not
     // be moved, as one message (at most maxLines contacts); empty when none.
     QString listNotes(int maxLines = 30) const;
+    // The same a line at a time (ListNotesLines()).
+    void listNotes(int maxLines, const std::function<void(const QString&)>& line) const;
 
     // ---- where the application stands ----
     enum class SummaryStatus {

@@ -153,6 +153,74 @@ TEST(ReferenceRules, NotesMessageListsEveryContact)
     EXPECT_TRUE(ListNotesMessage({}).isEmpty());
 }
 
+TEST(ReferenceRules, NotesKeepEachContactsOwnDateAndReason)
+{
+    // Notes share their texts: each must still carry its own date, number and reason.
+    const ContactList log{
+        contactOf({.county = u"4799", .date = "20230101", .call = "JA1AAA"}),
+        contactOf({.county = u"1301", .date = "20100101", .call = "JA1BBB"}),
+        contactOf({.county = u"4799", .date = "20230102", .call = "JA1CCC"}),
+        contactOf({.county = u"0306", .date = "20100101", .call = "JA7DDD"}),
+        contactOf({.county = u"1002", .date = "20230415", .time = "", .call = "JA1EEE"}),
+        contactOf({.county = u"1301", .date = "20100102", .call = "JA1FFF"}),
+    };
+    struct Expected {
+        const char* call;
+        const char* date;
+        const char* logged;
+        const char16_t* reason;
+        bool counted;
+    };
+    const Expected expected[] = {
+        {"JA1AAA", "2023-01-01", "4799", u"連盟のリストにありません", false},
+        {"JA1BBB", "2010-01-01", "1301", u"2001-04-30 に消滅", false},
+        {"JA1CCC", "2023-01-02", "4799", u"連盟のリストにありません", false},
+        {"JA7DDD", "2010-01-01", "0306", u"2006-02-19 に消滅", false},
+        {"JA1FFF", "2010-01-02", "1301", u"2001-04-30 に消滅", false},
+        {"JA1EEE", "20230415", "20230415", u"TIME_ON がないので、日付は記録のままです", true}, // listed ones last
+    };
+    SelectionOptions options{Award::Jcc, false, QString(), &ReferenceList::BuiltIn()};
+    const Selection s = SelectContacts(log, options);
+    ASSERT_EQ(s.notes.size(), std::size(expected));
+    for (size_t i = 0; i < s.notes.size(); ++i) {
+        const ListNote& n = s.notes[i];
+        EXPECT_EQ(n.callsign, QString::fromLatin1(expected[i].call)) << i;
+        EXPECT_EQ(n.date, QString::fromLatin1(expected[i].date)) << i;
+        EXPECT_EQ(n.logged, QString::fromLatin1(expected[i].logged)) << i;
+        EXPECT_EQ(n.reason, QString::fromUtf16(expected[i].reason)) << i;
+        EXPECT_EQ(n.counted, expected[i].counted) << i;
+    }
+
+    // Kept small, the same notes once made.
+    options.notes = SelectionOptions::Notes::Compact;
+    const Selection compact = SelectContacts(log, options);
+    EXPECT_TRUE(compact.notes.empty());
+    const std::vector<ListNote> made = ListNotesOf(log, compact.compactNotes);
+    ASSERT_EQ(made.size(), s.notes.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i].index, s.notes[i].index);
+        EXPECT_EQ(made[i].callsign, s.notes[i].callsign);
+        EXPECT_EQ(made[i].date, s.notes[i].date);
+        EXPECT_EQ(made[i].logged, s.notes[i].logged);
+        EXPECT_EQ(made[i].reason, s.notes[i].reason);
+        EXPECT_EQ(made[i].counted, s.notes[i].counted);
+    }
+    QStringList lines;
+    ListNotesLines(log, compact.compactNotes, 2, [&](const QString& line) { lines << line; });
+    EXPECT_EQ(lines.join(QLatin1Char('\n')), ListNotesMessage(s.notes, 2));
+
+    // Asked for none, the same choice without them.
+    options.notes = SelectionOptions::Notes::None;
+    const Selection quiet = SelectContacts(log, options);
+    EXPECT_TRUE(quiet.notes.empty());
+    EXPECT_TRUE(quiet.compactNotes.empty());
+    ASSERT_EQ(quiet.picks.size(), s.picks.size());
+    for (size_t i = 0; i < s.picks.size(); ++i) {
+        EXPECT_EQ(quiet.picks[i].index, s.picks[i].index);
+        EXPECT_EQ(quiet.picks[i].reference, s.picks[i].reference);
+    }
+}
+
 // ---- dates ------------------------------------------------------------------
 
 struct DateCase {
