@@ -42,36 +42,7 @@ inline bool isBlank(char c)
     return kBlank[static_cast<unsigned char>(c)];
 }
 
-inline std::uint64_t word(const char* p)
-{
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
-inline std::uint32_t halfWord(const char* p)
-{
-    std::uint32_t w;
-    std::memcpy(&w, p, 4);
-    return w;
-}
-
-// A word at a time, the last one overlapping the one before.
-bool isAscii(const char* p, qsizetype n)
-{
-    if (n >= 8) {
-        std::uint64_t any = 0;
-        for (qsizetype i = 0; i + 8 < n; i += 8)
-            any |= word(p + i);
-        return !((any | word(p + n - 8)) & 0x8080808080808080ull);
-    }
-    if (n >= 4)
-        return !((halfWord(p) | halfWord(p + n - 4)) & 0x80808080u);
-    for (qsizetype i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return false;
-    return true;
-}
+using raw::IsAscii;
 
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. Text
@@ -82,8 +53,7 @@ bool isUtf8(const char* p, qsizetype n)
     qsizetype i = 0;
     while (i < n) {
         if (i + 8 <= n) {
-            std::uint64_t w;
-            std::memcpy(&w, s + i, 8);
+            std::uint64_t w = raw::Word(p + i);
             if (!(w & 0x8080808080808080ull)) {
                 i += 8;
                 continue;
@@ -400,7 +370,7 @@ private:
     qsizetype dataEnd(qsizetype data, qint64 length, QByteArrayView name, QByteArrayView lengthText)
     {
         const qsizetype byteEnd = data + length;
-        if (isAscii(m_s + data, length))
+        if (IsAscii(m_s + data, length))
             return byteEnd; // no character of more than one byte: both counts agree
         qsizetype i = data;
         qint64 chars = 0;
@@ -533,7 +503,7 @@ private:
         out.resize(bytes.size()); // UTF-8 never takes fewer bytes than UTF-16 units
         QChar* d = out.data();
         qsizetype n = 0;
-        if (isAscii(bytes.data(), bytes.size())) {
+        if (IsAscii(bytes.data(), bytes.size())) {
             for (char c : bytes)
                 d[n++] = QLatin1Char(c);
         } else {

@@ -8,6 +8,7 @@
 #include "logread/AdifFields.h"
 #include "logread/LogReadTexts.h"
 #include "logread/PassedPages.h"
+#include "logread/Bytes.h"
 #include "logread/ShortHash.h"
 #include "logread/SplitRead.h"
 #include "platform/Ansi.h"
@@ -283,20 +284,7 @@ inline bool isAsciiSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool isAscii(const char* p, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        if (w & 0x8080808080808080ull)
-            return false;
-    }
-    for (; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return false;
-    return true;
-}
+using raw::IsAscii;
 
 // The first `c` in s[from, to), or `to`. Fields are a few bytes long: eight
 // at a time, without a call.
@@ -306,8 +294,7 @@ inline qsizetype findByte(const char* s, qsizetype from, qsizetype to, char c)
         constexpr std::uint64_t ones = 0x0101010101010101ull;
         const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
         for (; from + 8 <= to; from += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, s + from, 8);
+            std::uint64_t w = raw::Word(s + from);
             w ^= pattern; // a zero byte where c is
             // The lowest bit set marks the first zero byte (those above it may be wrong).
             const std::uint64_t zero = (w - ones) & ~w & (ones << 7);
@@ -504,7 +491,7 @@ private:
     {
         if (bytes.isEmpty())
             return {};
-        if (isAscii(bytes.data(), bytes.size())) {
+        if (IsAscii(bytes.data(), bytes.size())) {
             qsizetype b = 0, e = bytes.size();
             if (trim) {
                 while (b < e && isAsciiSpace(bytes[b]))
@@ -580,7 +567,7 @@ private:
     QStringView recordText(int column, SharedTexts& cache)
     {
         const QByteArrayView bytes = bytesOf(column);
-        if (isAscii(bytes.data(), bytes.size()))
+        if (IsAscii(bytes.data(), bytes.size()))
             return text(column);
         return shared(column, cache, [](QStringView t, QString*) { return t.toString(); }).value;
     }
