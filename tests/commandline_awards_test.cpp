@@ -19,23 +19,7 @@ namespace {
 
 const QString kAjaYear = QStringLiteral(AWARD_FIXTURES "/award/aja-year.adi");
 
-class CommandLineAwardsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-    }
-    void TearDown() override
-    {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-    int run(const QStringList& args) { return CallCommandLine(args, out, err); }
-
-    TempFolder dir;
-    QString out, err;
-};
+using CommandLineAwardsTest = CommandLineTest;
 
 } // namespace
 

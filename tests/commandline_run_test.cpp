@@ -25,28 +25,13 @@ namespace {
 const QString kSample = QStringLiteral(AWARD_SOURCE_DIR "/tools/demo/sample.adi");
 
 // The user's folders live in the test's own folder.
-class CommandLineRunTest : public ::testing::Test {
+class CommandLineRunTest : public CommandLineTest {
 protected:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-    }
-    void TearDown() override
-    {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-
-    int run(const QStringList& args) { return CallCommandLine(args, out, err); }
-
     QString adi(const QByteArray& body)
     {
         return dir.write(QStringLiteral("log.adi"), body);
     }
 
-    TempFolder dir;
-    QString out, err;
 };
 
 } // namespace

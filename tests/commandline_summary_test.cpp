@@ -21,21 +21,8 @@ namespace {
 const QString kSample = QStringLiteral(AWARD_SOURCE_DIR "/tools/demo/sample.adi");
 const QString kMistyped = QStringLiteral(AWARD_FIXTURES "/award/mistyped.adi");
 
-class CommandLineSummaryTest : public ::testing::Test {
+class CommandLineSummaryTest : public CommandLineTest {
 protected:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-    }
-    void TearDown() override
-    {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-
-    int run(const QStringList& args) { return CallCommandLine(args, out, err); }
-
     // The program itself, with the user's folders in the test's folder.
     int program(const QStringList& args)
     {
@@ -66,8 +53,6 @@ protected:
         return model.summary(band);
     }
 
-    TempFolder dir;
-    QString out, err;
 };
 
 // The built-in list with 1992 added, as the League might publish it.

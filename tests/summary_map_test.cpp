@@ -274,23 +274,7 @@ TEST(SummaryMap, FarIslandsInTheirInsetsAndDotsOnTheirPrefectures)
     }
 }
 
-class SummaryMapCommandLine : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-    }
-    void TearDown() override
-    {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-    int run(const QStringList& args) { return CallCommandLine(args, out, err); }
-
-    TempFolder dir;
-    QString out, err;
-};
+using SummaryMapCommandLine = CommandLineTest;
 
 TEST_F(SummaryMapCommandLine, WritesSvgAndPngBySuffix)
 {
