@@ -11,6 +11,7 @@
 #include "print/LogDate.h"
 #include "records/UserSettings.h"
 #include "support/FakePlatform.h"
+#include "support/StandaloneWindow.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -28,26 +29,8 @@ namespace {
 const QString kSample = QStringLiteral(AWARD_SOURCE_DIR "/tools/demo/sample.adi");
 const QString kMistyped = QStringLiteral(AWARD_FIXTURES "/award/mistyped.adi");
 
-class StandaloneAwardTest : public ::testing::Test {
+class StandaloneAwardTest : public StandaloneWindowFixture {
 protected:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-        form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
-        session = std::make_unique<StandaloneSession>(*form);
-        form->setStandalone(UserSettings::dataFolder());
-        ASSERT_TRUE(form->load());
-        session->attach();
-    }
-    void TearDown() override
-    {
-        session.reset();
-        form.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-
     void chooseAward(int index)
     {
         session->awardBox->setCurrentIndex(index);
@@ -59,11 +42,6 @@ protected:
         ASSERT_GE(i, 0);
         session->dateBox->setCurrentIndex(i);
         emit session->dateBox->activated(i);
-    }
-    void chooseBand(const QString& band)
-    {
-        ui(*form).bandBox->setCurrentIndex(ui(*form).bandBox->findText(band));
-        form->bandChosen();
     }
 
     // What the 集計 window showed, or nothing when none opened.
@@ -91,11 +69,6 @@ protected:
         fake.onModal = nullptr;
         return s;
     }
-
-    FakePlatform fake;
-    TempFolder dir;
-    std::unique_ptr<MainWindow> form;
-    std::unique_ptr<StandaloneSession> session;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/SummaryWindow.h"
 #include "records/UserSettings.h"
 #include "support/FakePlatform.h"
+#include "support/StandaloneWindow.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
@@ -22,26 +23,8 @@ namespace {
 
 const QString kAjaYear = QStringLiteral(AWARD_FIXTURES "/award/aja-year.adi");
 
-class StandaloneLeagueTest : public ::testing::Test {
+class StandaloneLeagueTest : public StandaloneWindowFixture {
 protected:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-        form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
-        session = std::make_unique<StandaloneSession>(*form);
-        form->setStandalone(UserSettings::dataFolder());
-        ASSERT_TRUE(form->load());
-        session->attach();
-    }
-    void TearDown() override
-    {
-        session.reset();
-        form.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-
     void chooseAward(const QString& caption)
     {
         const int i = session->awardBox->findText(caption);
@@ -55,11 +38,6 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         box->setCurrentIndex(i);
         emit box->activated(i);
-    }
-    void chooseBand(const QString& band)
-    {
-        ui(*form).bandBox->setCurrentIndex(ui(*form).bandBox->findText(band));
-        form->bandChosen();
     }
     int listed() const { return form->model().list().scan().bandCounts[0]; }
 
@@ -83,11 +61,6 @@ protected:
         fake.onModal = nullptr;
         return s;
     }
-
-    FakePlatform fake;
-    TempFolder dir;
-    std::unique_ptr<MainWindow> form;
-    std::unique_ptr<StandaloneSession> session;
 };
 
 } // namespace

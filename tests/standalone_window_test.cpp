@@ -10,6 +10,7 @@
 #include "ui/ElogExplanationWindow.h"
 #include "platform/Ansi.h"
 #include "support/FakePlatform.h"
+#include "support/StandaloneWindow.h"
 #include "support/TempFolder.h"
 #include "support/Tool.h"
 
@@ -38,27 +39,8 @@ namespace {
 const QString kSample = QStringLiteral(AWARD_SOURCE_DIR "/tools/demo/sample.adi");
 using Mark = RecordingPrinter::Mark;
 
-class StandaloneWindowTest : public ::testing::Test {
+class StandaloneWindowTest : public StandaloneWindowFixture {
 protected:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.file(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file(QStringLiteral("data"))));
-        // The program folder holds nothing of the family's.
-        form = std::make_unique<MainWindow>(dir.file(QStringLiteral("program")), QStringList());
-        session = std::make_unique<StandaloneSession>(*form);
-        form->setStandalone(UserSettings::dataFolder());
-        ASSERT_TRUE(form->load());
-        session->attach();
-    }
-    void TearDown() override
-    {
-        session.reset();
-        form.reset();
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DATA_HOME");
-    }
-
     QStringList bands() const
     {
         QStringList out;
@@ -67,11 +49,6 @@ protected:
         return out;
     }
 
-    void chooseBand(const QString& band)
-    {
-        ui(*form).bandBox->setCurrentIndex(ui(*form).bandBox->findText(band));
-        form->bandChosen();
-    }
 
     QStringList printedCallsigns() const
     {
@@ -81,11 +58,6 @@ protected:
                 calls << m.text.trimmed();
         return calls;
     }
-
-    FakePlatform fake;
-    TempFolder dir;
-    std::unique_ptr<MainWindow> form;
-    std::unique_ptr<StandaloneSession> session;
 };
 
 } // namespace
